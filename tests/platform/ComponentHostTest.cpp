@@ -263,6 +263,23 @@ TEST_F(ComponentHostTest, ALibraryCutShortIsNotLoaded)
     EXPECT_TRUE(host_.Add(TextBox, QStringLiteral("ctlElevation"), frame1_, {}));
 }
 
+// Code that another user could have put in place is never loaded: the registry naming it counts as naming none.
+TEST_F(ComponentHostTest, ALibraryInAFolderOthersMayWriteIsNotLoaded)
+{
+    QTemporaryDir folder;
+    const QString planted = folder.path() + QStringLiteral("/libPromptEdit.so");
+    ASSERT_TRUE(QFile::copy(ComponentFile(QStringLiteral("PromptEdit")), planted) &&
+                ::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
+    ASSERT_TRUE(
+        WriteComponentRegistration({TextBox, QStringLiteral("{09104584-0FB3-11D3-B671-ACC96131DE10}"), planted}));
+    EXPECT_TRUE(host_.Add(TextBox, QStringLiteral("ctlSlope"), frame1_, {}));
+    EXPECT_TRUE(messages_.shown().empty());
+    EXPECT_EQ(FindComponentRegistration(TextBox)->Library, ComponentFile(QStringLiteral("PromptEdit")));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains(QFile::encodeName(planted)));
+}
+
 TEST_F(ComponentHostTest, RemovingIsByNameAndAnUnknownNameDoesNothing)
 {
     ASSERT_TRUE(host_.Add(TextBox, QStringLiteral("ctlSlope"), frame1_, {}));
