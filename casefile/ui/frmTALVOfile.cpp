@@ -46,18 +46,16 @@ bool frmTALVOfile::saveFile(const QString& FileName, SaveRole role, FileDescript
 {
     EvaluationFileContent content;
     QString error;
-    if (!ContentFromState(TheAssessment(), content, &error)) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be written.").arg(FileName), error);
-        return false;
+    QByteArray bytes;
+    if (ContentFromState(TheAssessment(), content, &error)) {
+        bytes = EncodeEvaluationFile(content);
+        if (bytes.size() <= EvaluationFileContent::MaxFileSize)
+            return SaveWholeFile(FileName, bytes, EvaluationFileKind, role, written);
+        error = QStringLiteral("It would be larger than %1 MiB, the most an evaluation file may hold.")
+                    .arg(EvaluationFileContent::MaxFileSize >> 20);
     }
-    const QByteArray bytes = EncodeEvaluationFile(content);
-    if (bytes.size() > EvaluationFileContent::MaxFileSize) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be written.").arg(FileName),
-                      QStringLiteral("It would be larger than %1 MiB, the most an evaluation file may hold.")
-                          .arg(EvaluationFileContent::MaxFileSize >> 20));
-        return false;
-    }
-    return SaveWholeFile(FileName, bytes, EvaluationFileKind, role, written);
+    reportFailure(CouldNotBeWrittenText(EvaluationFileKind, FileName), error);
+    return false;
 }
 
 bool frmTALVOfile::OpenTALVOfile(const QString& FileName)
@@ -76,8 +74,11 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     QFile file(FileName);
     QString reason;
     constexpr qint64 bound = EvaluationFileContent::MaxFileSize;
-    const bool opened = written.valid() ? file.open(written.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                                        : OpenRegularFile(file, &reason, bound, EvaluationFileKind);
+    bool opened = false;
+    if (written.valid())
+        opened = file.open(written.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    else if (FileDescriptor fd = OpenToRead(FileName, &reason); fd.valid())
+        opened = AdoptRegularFile(file, fd.release(), &reason, bound, EvaluationFileKind);
     if (!opened) {
         reportFailure(QStringLiteral("The evaluation file \"%1\" could not be opened.").arg(FileName),
                       reason.isEmpty() ? file.errorString() : reason);

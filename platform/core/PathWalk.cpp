@@ -1,10 +1,13 @@
 #include "platform/core/PathWalk.h"
 
+#include "platform/core/FolderTrust.h"
+
 #include <QFile>
 #include <QList>
 
 #include <cerrno>
 #include <climits>
+#include <tuple>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -68,11 +71,6 @@ FileDescriptor openStart(int from, const QByteArray& path)
 
 } // namespace
 
-bool IsSharedStickyFolder(const struct stat& folder)
-{
-    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-}
-
 FileDescriptor OpenEntry(int folder, const QByteArray& name, struct stat* info)
 {
     FileDescriptor entry(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -94,15 +92,24 @@ void PathWalk::entered(const QByteArray& name)
     where_ = joined(where_, name);
 }
 
-bool PathWalk::follow(const QByteArray& name, int entry, const struct stat& info, QByteArray* target, QString* reason)
+bool PathWalk::follow(int folder, const QByteArray& name, int entry, const struct stat& info, QByteArray* target,
+                      QString* reason)
 {
     if (links_ == MaxLinks)
         return fail(reason, ELOOP);
+    const QString link = QFile::decodeName(joined(where_, name));
     if (info.st_uid != ::geteuid() && info.st_uid != 0) {
         refusedLink_ = true;
         *reason = QStringLiteral("\"%1\" is a link that belongs to another user, %2, and only your own links and "
                                  "root's are followed")
-                      .arg(QFile::decodeName(joined(where_, name)), accountName(info.st_uid));
+                      .arg(link, accountName(info.st_uid));
+        return false;
+    }
+    if (!NoOneElseCouldChangeTheWayTo(folder)) {
+        refusedLink_ = true;
+        *reason = QStringLiteral("\"%1\" is a link in a folder that other users may write into, and such links are "
+                                 "not followed")
+                      .arg(link);
         return false;
     }
     char text[PATH_MAX];
@@ -145,7 +152,7 @@ FileDescriptor PathWalk::openFolder(int from, const QByteArray& path, QString* r
         if (!S_ISLNK(info.st_mode))
             return none(reason, ENOTDIR);
         QByteArray target;
-        if (!follow(name, entry.get(), info, &target, reason))
+        if (!follow(current.get(), name, entry.get(), info, &target, reason))
             return {};
         // The link's target is walked in its place; an absolute one starts again from the root.
         if (target.startsWith('/')) {
@@ -156,6 +163,31 @@ FileDescriptor PathWalk::openFolder(int from, const QByteArray& path, QString* r
         left = componentsOf(target) + left;
     }
     return current;
+}
+
+bool PathWalk::findEntry(FileDescriptor& folder, QByteArray& name, struct stat* info, QString* reason)
+{
+    for (;;) {
+        if (name.isEmpty())
+            return fail(reason, EISDIR);
+        const FileDescriptor entry = OpenEntry(folder.get(), name, info);
+        if (!entry.valid()) {
+            if (errno != ENOENT)
+                return fail(reason);
+            *info = {};
+            return true;
+        }
+        if (!S_ISLNK(info->st_mode))
+            return true;
+        QByteArray target, folderPart;
+        if (!follow(folder.get(), name, entry.get(), *info, &target, reason))
+            return false;
+        std::tie(folderPart, name) = SplitPath(target);
+        // An absolute folder starts from the root; a relative one from the link's own folder.
+        folder = openFolder(folder.get(), folderPart, reason);
+        if (!folder.valid())
+            return false;
+    }
 }
 
 } // namespace talvo

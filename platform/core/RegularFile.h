@@ -28,45 +28,47 @@ inline QString TooLargeReason(qint64 bound, const QString& what)
     return QStringLiteral("it is larger than %1 MiB, far larger than any %2").arg(bound >> 20).arg(what);
 }
 
-// Opens file (its name set) read-only when it names a regular file once links are followed and, with a `bound`,
-// holds no more than that many bytes (the size taken from the handle, of `what` a file). False, with the system's
-// reason (or "it is not a regular file") in *reason, otherwise; the file is then closed. QFile forgets the name
-// when it takes the handle, so ask QFileInfo about the path itself.
-inline bool OpenRegularFile(QFile& file, QString* reason = nullptr, qint64 bound = -1,
-                            const QString& what = QStringLiteral("file of its kind"))
+// Takes the handle `fd`, opened read-only and without blocking, into file when it is a regular file that, with a
+// `bound`, holds no more than that many bytes (the size taken from the handle, of `what` a file). False, with the
+// reason ("it is not a regular file", say) in *reason, otherwise; the handle is then closed.
+inline bool AdoptRegularFile(QFile& file, int fd, QString* reason = nullptr, qint64 bound = -1,
+                             const QString& what = QStringLiteral("file of its kind"))
 {
-    const auto fail = [reason](const QString& why) {
+    const auto fail = [reason, fd](const QString& why) {
+        ::close(fd);
         if (reason)
             *reason = why;
         return false;
     };
-    const QByteArray name = QFile::encodeName(file.fileName());
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat info
     {
     };
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(QString::fromLocal8Bit(std::strerror(error)));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &info) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
         return fail(QStringLiteral("it is not a regular file"));
-    }
-    if (bound >= 0 && info.st_size > bound) {
-        ::close(fd);
+    if (bound >= 0 && info.st_size > bound)
         return fail(TooLargeReason(bound, what));
-    }
     // Reads of a regular file never block; the flag is cleared so that nothing downstream sees EAGAIN.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return fail(file.errorString());
-    }
     return true;
+}
+
+// Opens file (its name set) read-only when it names a regular file once links are followed and, with a `bound`,
+// holds no more than that many bytes, as AdoptRegularFile checks. QFile forgets the name when it takes the handle,
+// so ask QFileInfo about the path itself.
+inline bool OpenRegularFile(QFile& file, QString* reason = nullptr, qint64 bound = -1,
+                            const QString& what = QStringLiteral("file of its kind"))
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return AdoptRegularFile(file, fd, reason, bound, what);
 }
 
 // Whether path names a regular file of at most `bound` bytes, checked the same way; for files that another library

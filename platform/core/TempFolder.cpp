@@ -1,5 +1,7 @@
 #include "platform/core/TempFolder.h"
 
+#include "platform/core/FolderTrust.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,7 +19,7 @@ namespace {
 
 const QString NotPrivate =
     QStringLiteral("the working folder is not a folder of your own that only you may write into");
-const QString OthersMayWrite = QStringLiteral("others may write into the folder that holds the working folder");
+const QString HolderOpenToOthers = QStringLiteral("others may write into the folder that holds the working folder");
 const QString Replaced =
     QStringLiteral("the working folder has been replaced by another folder since the program started");
 
@@ -92,21 +94,17 @@ bool ownedByUser(const struct stat& info)
 {
     return info.st_uid == ::geteuid();
 }
-bool othersMayWrite(const struct stat& info)
-{
-    return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-// A shared sticky folder whose owner, who could remove any entry, is root or the user.
+// A folder like /tmp, whose owner, who could remove any entry, is root or the user: everyone may create in it, but
+// the sticky bit keeps anyone from removing or renaming another's entries.
 bool sharedSticky(const struct stat& info)
 {
-    return IsSharedStickyFolder(info) && (info.st_uid == 0 || ownedByUser(info));
+    return (info.st_mode & S_ISVTX) && (info.st_mode & S_IWOTH) && (info.st_uid == 0 || ownedByUser(info));
 }
 
 // A folder in which the user's private folder is safe: no one but root or the user can take it away.
-bool mayHoldPrivateFolder(const struct stat& info)
+bool mayHoldPrivateFolder(int fd, const struct stat& info)
 {
-    return sharedSticky(info) || (!othersMayWrite(info) && (info.st_uid == 0 || ownedByUser(info)));
+    return sharedSticky(info) || OnlyUserOrRootMayChange(fd, info);
 }
 
 // Tried by creating a file and removing it again: the permission bits say nothing for root, an access list or a
@@ -115,7 +113,7 @@ bool canCreateFileIn(int folder)
 {
     for (int tries = 0; tries < 10; ++tries) {
         const QByteArray name = ".NewTalvo-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        const int fd = TempFolderCreateFile(folder, name.constData());
+        const int fd = createExclusive(folder, name.constData());
         if (fd >= 0) {
             ::close(fd);
             ::unlinkat(folder, name.constData(), 0);
@@ -142,7 +140,7 @@ FileDescriptor openPrivateFolder(int parent, const QByteArray& name, QString* re
         *made = madeNow;
     FileDescriptor folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid() || ::fstat(folder.get(), info) != 0 || !S_ISDIR(info->st_mode) || !ownedByUser(*info) ||
-        othersMayWrite(*info)) {
+        OthersMayWrite(folder.get(), *info)) {
         *reason = NotPrivate;
         return {};
     }
@@ -218,7 +216,7 @@ WorkingFolder chooseWorkingFolder()
         const FileDescriptor folder = value.isEmpty() ? FileDescriptor() : openFolder(value, &info);
         if (!folder.valid())
             continue;
-        if (ownedByUser(info) && !othersMayWrite(info)) {
+        if (ownedByUser(info) && !OthersMayWrite(folder.get(), info)) {
             if (canCreateFileIn(folder.get()))
                 return namedFolder(value, info);
         } else if (sharedSticky(info)) {
@@ -231,7 +229,8 @@ WorkingFolder chooseWorkingFolder()
     struct stat info
     {
     };
-    if (const FileDescriptor folder = openFolder(system, &info); folder.valid() && mayHoldPrivateFolder(info)) {
+    if (const FileDescriptor folder = openFolder(system, &info);
+        folder.valid() && mayHoldPrivateFolder(folder.get(), info)) {
         if (const auto found = fixedPrivateFolderIn(system, folder.get(), info))
             return *found;
         shared << system;
@@ -241,7 +240,8 @@ WorkingFolder chooseWorkingFolder()
         folder.valid() && ownedByUser(info) && (info.st_mode & 07777) == 0700 && canCreateFileIn(folder.get()))
         return namedFolder(runtime, info);
     for (const QString& parent : shared) {
-        if (const FileDescriptor folder = openFolder(parent, &info); folder.valid() && mayHoldPrivateFolder(info)) {
+        if (const FileDescriptor folder = openFolder(parent, &info);
+            folder.valid() && mayHoldPrivateFolder(folder.get(), info)) {
             if (const auto made = folderForTheRunIn(parent, folder.get(), info))
                 return *made;
         }
@@ -265,7 +265,6 @@ bool sameFolder(std::optional<Identity>& kept, const struct stat& reached, QStri
 } // namespace
 
 QString (*SystemTempFolder)() = systemTemp;
-int (*TempFolderCreateFile)(int folder, const char* name) = createExclusive;
 
 QString TempFolderFromEnvironment()
 {
@@ -285,7 +284,7 @@ FileDescriptor OpenSaveFolder(const QString& folder, PathWalk& walk, QString* re
         FileDescriptor opened = openFolder(walk, folder, &info, reason);
         if (!opened.valid() || !sameFolder(working.folder, info, reason))
             return {};
-        if (!ownedByUser(info) || othersMayWrite(info)) {
+        if (!ownedByUser(info) || OthersMayWrite(opened.get(), info)) {
             *reason = NotPrivate;
             return {};
         }
@@ -294,8 +293,8 @@ FileDescriptor OpenSaveFolder(const QString& folder, PathWalk& walk, QString* re
     const FileDescriptor parent = openFolder(walk, working.parent, &info, reason);
     if (!parent.valid() || !sameFolder(working.holder, info, reason))
         return {};
-    if (!mayHoldPrivateFolder(info)) {
-        *reason = OthersMayWrite;
+    if (!mayHoldPrivateFolder(parent.get(), info)) {
+        *reason = HolderOpenToOthers;
         return {};
     }
     bool made = false;

@@ -32,10 +32,6 @@ FileDescriptor OpenSaveFolder(const QString& folder, PathWalk& walk, QString* re
 // The system temporary folder; tests replace it so that none of them uses the real one.
 extern QString (*SystemTempFolder)();
 
-// Creates a new file (O_CREAT | O_EXCL) in the folder and returns its handle, or -1 with errno. Tests replace it to
-// stand for a folder no one may write, which root could write all the same.
-extern int (*TempFolderCreateFile)(int folder, const char* name);
-
 // Joins a folder and a file name with '/'.
 QString JoinPath(const QString& folder, const QString& name);
 

@@ -55,32 +55,17 @@ bool locate(const QString& path, SaveRole role, PathWalk& walk, Location& at, st
     at.folder = OpenSaveFolder(QFile::decodeName(givenFolder), walk, reason);
     if (!at.folder.valid())
         return false;
-    for (;;) {
-        if (at.name.isEmpty()) {
-            *reason = systemReason(EISDIR);
+    if (role == SaveRole::WorkingFile) {
+        if (at.name.isEmpty() || (!OpenEntry(at.folder.get(), at.name, &old).valid() && errno != ENOENT)) {
+            *reason = systemReason(at.name.isEmpty() ? EISDIR : errno);
             return false;
         }
-        const FileDescriptor entry = OpenEntry(at.folder.get(), at.name, &old);
-        if (!entry.valid() && errno != ENOENT) {
-            *reason = systemReason();
-            return false;
-        }
-        if (!entry.valid() || role == SaveRole::WorkingFile) {
-            old = {};
-            return true;
-        }
-        if (!S_ISLNK(old.st_mode))
-            break;
-        QByteArray target, folderPart;
-        if (!walk.follow(at.name, entry.get(), old, &target, reason))
-            return false;
-        std::tie(folderPart, at.name) = SplitPath(target);
-        // An absolute folder starts from the root; a relative one from the link's own folder.
-        at.folder = walk.openFolder(at.folder.get(), folderPart, reason);
-        if (!at.folder.valid())
-            return false;
+        old = {};
+        return true;
     }
-    if (!S_ISREG(old.st_mode)) {
+    if (!walk.findEntry(at.folder, at.name, &old, reason))
+        return false;
+    if (old.st_nlink > 0 && !S_ISREG(old.st_mode)) {
         *reason = NotRegular;
         return false;
     }
@@ -215,14 +200,14 @@ void copyAttributes(const Location& at, int fd)
 }
 
 // The old file's owner and group where the system allows (a save under sudo must not take the user's file from
-// them; in a shared folder the group keeps its access), then its attributes and mode. The mode comes last: a
-// change of owner clears the set-ID bits.
+// them; in a shared folder the group keeps its access), then its attributes and its read and write bits: a data
+// file never needs set-ID or sticky bits, and another user's file that had them must not lend them to the user's.
 void carryOver(const Location& at, const struct stat& old, int fd)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     copyAttributes(at, fd);
-    ::fchmod(fd, old.st_mode & 07777);
+    ::fchmod(fd, old.st_mode & 0777);
 }
 
 // Empty when the folder's entries are on the disk, or when its file system cannot sync a folder.
@@ -314,8 +299,33 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, const QString& 
         const QString command = what == TextReportKind ? QStringLiteral("File Export") : QStringLiteral("File Save As");
         reason += QStringLiteral(". Use %1 to save it under another name.").arg(command);
     }
-    reportFailure(QStringLiteral("The %1 \"%2\" could not be written.").arg(what, path), reason);
+    reportFailure(CouldNotBeWrittenText(what, path), reason);
     return false;
+}
+
+QString CouldNotBeWrittenText(const QString& what, const QString& path)
+{
+    return QStringLiteral("The %1 \"%2\" could not be written.").arg(what, path);
+}
+
+FileDescriptor OpenToRead(const QString& path, QString* reason)
+{
+    PathWalk walk;
+    auto [folderPart, name] = SplitPath(QFile::encodeName(path));
+    FileDescriptor folder = walk.openFolder(AT_FDCWD, folderPart, reason);
+    struct stat info
+    {
+    };
+    FileDescriptor file;
+    if (folder.valid() && walk.findEntry(folder, name, &info, reason)) {
+        // O_NOFOLLOW: a link put at the name since it was looked at is not followed unchecked.
+        file.reset(::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file.valid())
+            *reason = systemReason();
+    }
+    if (walk.refusedLink())
+        *reason += QStringLiteral(". The file it leads to can be opened by its own path.");
+    return file;
 }
 
 } // namespace talvo

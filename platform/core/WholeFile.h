@@ -28,8 +28,16 @@ inline const QString TextReportKind = QStringLiteral("text report");
 // and the save counts as done. `what` names the kind of file in the message
 // ("evaluation file", "text report"). `written`, when given, receives a handle on the very file written, at its
 // start, to read it back without looking its name up again.
+// The first line of the message of a file that could not be written; `what` names its kind.
+QString CouldNotBeWrittenText(const QString& what, const QString& path);
+
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, const QString& what = QStringLiteral("file"),
                    SaveRole role = SaveRole::UserFile, FileDescriptor* written = nullptr);
+
+// Opens the user's file at `path` for reading, non-blocking, by the walk's rule for links, as a save would reach it: a
+// link the rule refuses is not followed and the reason says that the file it leads to may be opened by its own path.
+// Invalid with the reason when it cannot be opened; what the handle is (a FIFO, a folder) is for the caller to check.
+FileDescriptor OpenToRead(const QString& path, QString* reason);
 
 // The calls at which the disk can still refuse a save whose writes went through; tests replace them to make one
 // fail (each sets errno and returns -1), to take unnamed temporary files away, or to watch the writes.

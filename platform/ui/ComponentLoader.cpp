@@ -34,6 +34,13 @@ QLibrary* loadedLibrary(const QString& file, QString* error)
             *error = QStringLiteral("The control library %1 is damaged (%2) and was not loaded.").arg(path, damage);
         return nullptr;
     }
+    if (!IsKeptFile(path)) {
+        if (error)
+            *error = QStringLiteral("The control library %1 was not loaded: another user could have changed it or a "
+                                    "folder on its way.")
+                         .arg(path);
+        return nullptr;
+    }
     if (!library->load()) {
         if (error)
             *error = QStringLiteral("The control library %1 could not be loaded: %2").arg(path, library->errorString());

@@ -263,6 +263,24 @@ TEST_F(ComponentHostTest, ALibraryCutShortIsNotLoaded)
     EXPECT_TRUE(host_.Add(TextBox, QStringLiteral("ctlElevation"), frame1_, {}));
 }
 
+// Code that another user could have put in place is never loaded, even where the registry names nothing else.
+TEST_F(ComponentHostTest, ALibraryInAFolderOthersMayWriteIsNotLoaded)
+{
+    QTemporaryDir folder, empty;
+    const QString planted = folder.path() + QStringLiteral("/libPromptEdit.so");
+    ASSERT_TRUE(QFile::copy(ComponentFile(QStringLiteral("PromptEdit")), planted) &&
+                ::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
+    ASSERT_TRUE(
+        WriteComponentRegistration({TextBox, QStringLiteral("{09104584-0FB3-11D3-B671-ACC96131DE10}"), planted}));
+    SetComponentLibraryFolder(empty.path());
+    EXPECT_FALSE(host_.Add(TextBox, QStringLiteral("ctlSlope"), frame1_, {}));
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts()[0].contains(QStringLiteral("another user could have changed it")));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains(QFile::encodeName(planted)));
+}
+
 TEST_F(ComponentHostTest, RemovingIsByNameAndAnUnknownNameDoesNothing)
 {
     ASSERT_TRUE(host_.Add(TextBox, QStringLiteral("ctlSlope"), frame1_, {}));

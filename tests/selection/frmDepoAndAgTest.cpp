@@ -486,12 +486,10 @@ TEST_F(SelectionWizardTest, FinishThatCannotWriteTheWorkingFileSaysSoAndStaysOpe
 QByteArray via, elsewhere;
 TEST_F(SelectionWizardTest, FinishReadsBackTheVeryFileItWrote)
 {
-    const QString mine = JoinPath(temp_.path(), QStringLiteral("mine")),
-                  other = JoinPath(temp_.path(), QStringLiteral("other"));
-    ASSERT_TRUE(QDir().mkpath(mine) && QDir().mkpath(other));
-    ASSERT_TRUE(SaveWholeFile(JoinPath(other, QStringLiteral("tmp.txt")), "another person's file\r\n"));
+    const QString other = JoinPath(temp_.path(), QStringLiteral("other"));
     via = QFile::encodeName(JoinPath(temp_.path(), QStringLiteral("via"))), elsewhere = QFile::encodeName(other);
-    ASSERT_EQ(::symlink(QFile::encodeName(mine).constData(), via.constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(via)) && QDir().mkpath(other));
+    ASSERT_TRUE(SaveWholeFile(JoinPath(other, QStringLiteral("tmp.txt")), "another person's file\r\n"));
     QString deep = temp_.path();
     while (deep.size() < 4090)
         deep = JoinPath(deep, QString(std::min<qsizetype>(200, 4090 - deep.size() - 1), QLatin1Char('d')));
@@ -499,9 +497,10 @@ TEST_F(SelectionWizardTest, FinishReadsBackTheVeryFileItWrote)
 
     WholeFileCalls& calls = TheWholeFileCalls();
     const WholeFileCalls system = calls;
-    calls.fsyncFolder = [](int fd) { // the file is in place: the path now leads elsewhere
-        ::unlink(via.constData());
-        return ::symlink(elsewhere.constData(), via.constData()), ::fsync(fd);
+    calls.fsyncFolder = [](int fd) { // the file is in place: the path now leads elsewhere, once
+        if (::rename(via.constData(), via + ".old") == 0)
+            ::rename(elsewhere.constData(), via.constData());
+        return ::fsync(fd);
     };
     for (const QString& folder : {QFile::decodeName(via), deep}) {
         forms::frmDepoAndAg.Show();
@@ -514,7 +513,7 @@ TEST_F(SelectionWizardTest, FinishReadsBackTheVeryFileItWrote)
         ProcessDeferredDeletes();
     }
     calls = system;
-    EXPECT_TRUE(QFile::exists(JoinPath(mine, QStringLiteral("tmp.txt"))));
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(via) + QStringLiteral(".old/tmp.txt")));
 }
 
 TEST_F(SelectionWizardTest, CancelPutsTheAssessmentBackAsItWasAndCloses)

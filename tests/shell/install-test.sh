@@ -4,7 +4,9 @@
 #   install-test.sh BUILD-DIR LOOKUP-TEST BINDIR LIBRARYDIR DATADIR SHAREDIR MANDIR
 set -eu
 build=$1 lookup=$2 bin=$3 lib=$4 data=$5 share=$6 man=$7
-scratch=$(mktemp -d)
+# In the build folder: the program takes its libraries and help file from beside itself only where no one else may
+# change the folders on the way, which a folder under /tmp cannot be.
+scratch=$(mktemp -d -p "$build")
 pid=
 trap '[ -z "$pid" ] || kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
