@@ -9,6 +9,7 @@
 
 #include "platform/core/RegularFile.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/Twips.h"
 #include "platform/core/WholeFile.h"
 #include "platform/ui/WindowPlacement.h"
@@ -47,12 +48,13 @@ bool frmTALVOfile::saveFile(const QString& FileName, SaveRole role, FileDescript
     EvaluationFileContent content;
     QString error;
     if (!ContentFromState(TheAssessment(), content, &error)) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be written.").arg(FileName), error);
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be written.").arg(ShownName(FileName)),
+                      error);
         return false;
     }
     const QByteArray bytes = EncodeEvaluationFile(content);
     if (bytes.size() > EvaluationFileContent::MaxFileSize) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be written.").arg(FileName),
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be written.").arg(ShownName(FileName)),
                       QStringLiteral("It would be larger than %1 MiB, the most an evaluation file may hold.")
                           .arg(EvaluationFileContent::MaxFileSize >> 20));
         return false;
@@ -79,7 +81,7 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     const bool opened = written.valid() ? file.open(written.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
                                         : OpenRegularFile(file, &reason, bound, EvaluationFileKind);
     if (!opened) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be opened.").arg(FileName),
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be opened.").arg(ShownName(FileName)),
                       reason.isEmpty() ? file.errorString() : reason);
         return false;
     }
@@ -89,7 +91,7 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     {
     };
     if (!read || ::fstat(file.handle(), &info) != 0) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(FileName),
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(ShownName(FileName)),
                       read ? qt_error_string(errno) : reason);
         return false;
     }
@@ -107,7 +109,7 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     QString error;
     const auto content = ParseEvaluationFile(bytes, &error);
     if (!content) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(FileName), error);
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(ShownName(FileName)), error);
         return false;
     }
     showUpdate(ApplyEvaluationFile(*content, TheAssessment(), TheCaseFileCallbacks(), purpose, modified));

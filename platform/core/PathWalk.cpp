@@ -1,5 +1,7 @@
 #include "platform/core/PathWalk.h"
 
+#include "platform/core/ShownName.h"
+
 #include <QFile>
 #include <QList>
 
@@ -102,7 +104,7 @@ bool PathWalk::follow(const QByteArray& name, int entry, const struct stat& info
         refusedLink_ = true;
         *reason = QStringLiteral("\"%1\" is a link that belongs to another user, %2, and only your own links and "
                                  "root's are followed")
-                      .arg(QFile::decodeName(joined(where_, name)), accountName(info.st_uid));
+                      .arg(ShownName(QFile::decodeName(joined(where_, name))), accountName(info.st_uid));
         return false;
     }
     char text[PATH_MAX];

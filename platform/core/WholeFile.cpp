@@ -2,6 +2,7 @@
 
 #include "platform/core/PathWalk.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
 
 #include <QFile>
@@ -304,7 +305,7 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, const QString& 
     case Outcome::Unconfirmed:
         MsgBox(QStringLiteral("The %1 \"%2\" was written, but the system could not confirm that it is safely on the "
                               "disk: %3.")
-                   .arg(what, path, reason),
+                   .arg(what, ShownName(path), reason),
                MessageButtons::OK, MessageIcon::Exclamation, FailureTitle);
         return true;
     case Outcome::Failed:
@@ -314,7 +315,7 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, const QString& 
         const QString command = what == TextReportKind ? QStringLiteral("File Export") : QStringLiteral("File Save As");
         reason += QStringLiteral(". Use %1 to save it under another name.").arg(command);
     }
-    reportFailure(QStringLiteral("The %1 \"%2\" could not be written.").arg(what, path), reason);
+    reportFailure(QStringLiteral("The %1 \"%2\" could not be written.").arg(what, ShownName(path)), reason);
     return false;
 }
 
