@@ -25,8 +25,18 @@ export QT_QPA_PLATFORM=offscreen
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home" TEMP="$scratch/temp"
-mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$TEMP"
+# Every temporary folder of the tests and of Qt goes into the scratch folder too, none into /tmp.
+export TMP="$scratch/tmp" TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$TEMP" "$TMPDIR"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 # Leaks fail the sanitized run, but for the system libraries' own that the suppressions name.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" LSAN_OPTIONS="suppressions='$TALVO_ROOT/scripts/lsan.supp'"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure -j "$TALVO_JOBS"
+# The tests remove what they make: anything left in the temporary folder is a fault of theirs.
+left="$(find "$TMPDIR" -mindepth 1 -maxdepth 1)"
+if [ -n "$left" ]; then
+    echo "The tests left behind:" >&2
+    echo "$left" >&2
+    exit 1
+fi

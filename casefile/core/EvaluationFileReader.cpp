@@ -1,6 +1,7 @@
 #include "casefile/core/EvaluationFile.h"
 
 #include "platform/core/NumberForms.h"
+#include "platform/core/ShownName.h"
 
 #include <cmath>
 
@@ -112,15 +113,8 @@ private:
         if (line.isEmpty())
             return QStringLiteral("nothing");
         // A control character is shown by its code ("\x89PNG"), so the message stays one readable line.
-        QString shown;
-        for (const QChar c : line.left(60)) {
-            const ushort code = c.unicode();
-            if (code < 32 || (code >= 127 && code <= 159))
-                shown += QStringLiteral("\\x") + QString::number(code, 16).toUpper().rightJustified(2, u'0');
-            else
-                shown += c;
-        }
-        return QLatin1Char('"') + shown + (line.size() > 60 ? QStringLiteral("...\"") : QStringLiteral("\""));
+        return QLatin1Char('"') + ShownName(line.left(60)) +
+               (line.size() > 60 ? QStringLiteral("...\"") : QStringLiteral("\""));
     }
 
     QStringList lines_;
@@ -143,7 +137,7 @@ bool LooksLikeEvaluationFile(const QByteArray& bytes)
 
 QString NotAnEvaluationFileText(const QString& path)
 {
-    return QStringLiteral("\"%1\" is not a TalvoDSS evaluation file.").arg(path);
+    return QStringLiteral("\"%1\" is not a TalvoDSS evaluation file.").arg(ShownName(path));
 }
 
 std::optional<EvaluationFileContent> ParseEvaluationFile(const QByteArray& bytes, QString* error)

@@ -9,6 +9,7 @@
 
 #include "platform/core/RegularFile.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/Twips.h"
 #include "platform/core/WholeFile.h"
 #include "platform/ui/WindowPlacement.h"
@@ -80,7 +81,7 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     else if (FileDescriptor fd = OpenToRead(FileName, &reason); fd.valid())
         opened = AdoptRegularFile(file, fd.release(), &reason, bound, EvaluationFileKind);
     if (!opened) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be opened.").arg(FileName),
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be opened.").arg(ShownName(FileName)),
                       reason.isEmpty() ? file.errorString() : reason);
         return false;
     }
@@ -90,7 +91,7 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     {
     };
     if (!read || ::fstat(file.handle(), &info) != 0) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(FileName),
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(ShownName(FileName)),
                       read ? qt_error_string(errno) : reason);
         return false;
     }
@@ -108,7 +109,7 @@ bool frmTALVOfile::openFile(const QString& FileName, OpenPurpose purpose, FileDe
     QString error;
     const auto content = ParseEvaluationFile(bytes, &error);
     if (!content) {
-        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(FileName), error);
+        reportFailure(QStringLiteral("The evaluation file \"%1\" could not be read.").arg(ShownName(FileName)), error);
         return false;
     }
     showUpdate(ApplyEvaluationFile(*content, TheAssessment(), TheCaseFileCallbacks(), purpose, modified));

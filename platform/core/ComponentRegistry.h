@@ -11,6 +11,7 @@
 // property of the application object, which the libraries share with it, being loaded into the same process.
 
 #include "platform/core/RegularFile.h"
+#include "platform/core/ShownName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,7 +181,7 @@ inline bool finish(QSettings& settings, QString* error)
     if (settings.status() == QSettings::NoError)
         return true;
     if (error)
-        *error = QStringLiteral("The component registry %1 could not be written.").arg(settings.fileName());
+        *error = QStringLiteral("The component registry %1 could not be written.").arg(ShownName(settings.fileName()));
     return false;
 }
 
@@ -194,7 +195,7 @@ inline std::optional<QString> usableFile(QString* error)
                             IsRegularFile(file, &reason, SmallFileBound, QStringLiteral("component registry"))))
         return file;
     if (error)
-        *error = QStringLiteral("The component registry %1 cannot be used: %2.").arg(file, reason);
+        *error = QStringLiteral("The component registry %1 cannot be used: %2.").arg(ShownName(file), reason);
     return std::nullopt;
 }
 
@@ -209,7 +210,7 @@ inline bool WriteComponentRegistration(const ComponentRegistration& entry, QStri
         return false;
     if (!QDir().mkpath(QFileInfo(*file).absolutePath())) {
         if (error)
-            *error = QStringLiteral("The folder of the component registry %1 could not be made.").arg(*file);
+            *error = QStringLiteral("The folder of the component registry %1 could not be made.").arg(ShownName(*file));
         return false;
     }
     QSettings settings(*file, QSettings::IniFormat);

@@ -1,6 +1,7 @@
 #include "platform/core/PathWalk.h"
 
 #include "platform/core/FolderTrust.h"
+#include "platform/core/ShownName.h"
 
 #include <QFile>
 #include <QList>
@@ -97,7 +98,7 @@ bool PathWalk::follow(int folder, const QByteArray& name, int entry, const struc
 {
     if (links_ == MaxLinks)
         return fail(reason, ELOOP);
-    const QString link = QFile::decodeName(joined(where_, name));
+    const QString link = ShownName(QFile::decodeName(joined(where_, name)));
     if (info.st_uid != ::geteuid() && info.st_uid != 0) {
         refusedLink_ = true;
         *reason = QStringLiteral("\"%1\" is a link that belongs to another user, %2, and only your own links and "

@@ -1,5 +1,7 @@
 #include "platform/core/Seams.h"
 
+#include "platform/core/ShownName.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -62,7 +64,7 @@ std::optional<QString> AskFileName(const FileDialogRequest& request)
         if (!request.overwritePrompt || !(chosen.exists() || chosen.isSymLink()))
             return name;
         const QString question =
-            QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(chosen.fileName());
+            QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(ShownName(chosen.fileName()));
         if (MsgBox(question, MessageButtons::YesNo, MessageIcon::Exclamation, request.title) == MessageAnswer::Yes)
             return name;
         asked.defaultName = *name;

@@ -2,6 +2,7 @@
 
 #include "platform/core/PathWalk.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
 
 #include <QFile>
@@ -289,7 +290,7 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, const QString& 
     case Outcome::Unconfirmed:
         MsgBox(QStringLiteral("The %1 \"%2\" was written, but the system could not confirm that it is safely on the "
                               "disk: %3.")
-                   .arg(what, path, reason),
+                   .arg(what, ShownName(path), reason),
                MessageButtons::OK, MessageIcon::Exclamation, FailureTitle);
         return true;
     case Outcome::Failed:
@@ -305,7 +306,7 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, const QString& 
 
 QString CouldNotBeWrittenText(const QString& what, const QString& path)
 {
-    return QStringLiteral("The %1 \"%2\" could not be written.").arg(what, path);
+    return QStringLiteral("The %1 \"%2\" could not be written.").arg(what, ShownName(path));
 }
 
 FileDescriptor OpenToRead(const QString& path, QString* reason)

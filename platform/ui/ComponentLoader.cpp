@@ -4,6 +4,7 @@
 #include "platform/core/ProgramFolders.h"
 #include "platform/core/Seams.h"
 #include "platform/core/SharedObjectCheck.h"
+#include "platform/core/ShownName.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ QLibrary* loadedLibrary(const QString& file, QString* error)
     QString damage;
     if (!IsCompleteSharedObject(path, &damage)) {
         if (error)
-            *error = QStringLiteral("The control library %1 is damaged (%2) and was not loaded.").arg(path, damage);
+            *error = QStringLiteral("The control library %1 is damaged (%2) and was not loaded.")
+                         .arg(ShownName(path), damage);
         return nullptr;
     }
     if (!IsKeptFile(path)) {
@@ -43,7 +45,8 @@ QLibrary* loadedLibrary(const QString& file, QString* error)
     }
     if (!library->load()) {
         if (error)
-            *error = QStringLiteral("The control library %1 could not be loaded: %2").arg(path, library->errorString());
+            *error = QStringLiteral("The control library %1 could not be loaded: %2")
+                         .arg(ShownName(path), ShownName(library->errorString()));
         return nullptr;
     }
     return library.get();
@@ -54,7 +57,7 @@ template <typename Function> Function entryPoint(QLibrary& library, const char* 
     auto function = reinterpret_cast<Function>(library.resolve(name));
     if (!function && error)
         *error = QStringLiteral("The control library %1 has no entry point %2.")
-                     .arg(library.fileName(), QLatin1String(name));
+                     .arg(ShownName(library.fileName()), QLatin1String(name));
     return function;
 }
 
@@ -70,11 +73,12 @@ Attempt tryCreate(const QString& progId, QWidget* parent, QuestionWidget** creat
         return Attempt::NotFound;
     }
     if (!QFileInfo::exists(entry->Library)) {
-        *error = QStringLiteral("The control library %1 of %2 is missing.").arg(entry->Library, progId);
+        *error = QStringLiteral("The control library %1 of %2 is missing.").arg(ShownName(entry->Library), progId);
         return Attempt::NotFound;
     }
     if (ours && !ours->contains(QFileInfo(entry->Library).canonicalFilePath())) {
-        *error = QStringLiteral("The control library %1 of %2 is not the program's own.").arg(entry->Library, progId);
+        *error = QStringLiteral("The control library %1 of %2 is not the program's own.")
+                     .arg(ShownName(entry->Library), progId);
         return Attempt::NotFound;
     }
     QLibrary* library = loadedLibrary(entry->Library, error);
@@ -88,13 +92,14 @@ Attempt tryCreate(const QString& progId, QWidget* parent, QuestionWidget** creat
         getClassObject(entry->ClassId.toLatin1().constData(), QuestionWidgetFactoryId, &object);
     if (result != ComponentOk || !object) {
         *error = QStringLiteral("The control library %1 does not supply the class %2 of %3 (code %4).")
-                     .arg(entry->Library, entry->ClassId, progId)
+                     .arg(ShownName(entry->Library), entry->ClassId, progId)
                      .arg(result);
         return Attempt::Failed;
     }
     QuestionWidget* widget = static_cast<QuestionWidgetFactory*>(object)->CreateInstance(parent);
     if (!widget) {
-        *error = QStringLiteral("The control library %1 made no instance of %2.").arg(entry->Library, progId);
+        *error =
+            QStringLiteral("The control library %1 made no instance of %2.").arg(ShownName(entry->Library), progId);
         return Attempt::Failed;
     }
     *created = widget;
@@ -151,7 +156,7 @@ void useRunRegistry(const QString& reason)
     UseRunComponentRegistry();
     MsgBox(QStringLiteral("The component registry \"%1\" cannot be read or written: %2. The question widgets of this "
                           "run are taken from the program's own library folder.")
-               .arg(ComponentRegistryPath(), reason),
+               .arg(ShownName(ComponentRegistryPath()), reason),
            MessageButtons::OK, MessageIcon::Exclamation, FailureTitle);
 }
 

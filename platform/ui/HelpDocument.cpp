@@ -1,6 +1,7 @@
 #include "platform/ui/HelpDocument.h"
 
 #include "platform/core/RegularFile.h"
+#include "platform/core/ShownName.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -60,7 +61,7 @@ std::optional<HelpDocument> HelpDocument::Load(const QString& path, QString* err
     if (!OpenRegularFile(file, &reason, SmallFileBound, kind) ||
         !(bytes = ReadAtMost(file, SmallFileBound, kind, &reason))) {
         if (error)
-            *error = QStringLiteral("Unable to open the help file \"%1\": %2.").arg(path, reason);
+            *error = QStringLiteral("Unable to open the help file \"%1\": %2.").arg(ShownName(path), reason);
         return std::nullopt;
     }
     QStringDecoder decode(QStringDecoder::Utf8);
@@ -68,7 +69,7 @@ std::optional<HelpDocument> HelpDocument::Load(const QString& path, QString* err
     HelpDocument document = Parse(text);
     if (decode.hasError() || document.Topics.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The file \"%1\" is not a TalvoDSS help file.").arg(path);
+            *error = QStringLiteral("The file \"%1\" is not a TalvoDSS help file.").arg(ShownName(path));
         return std::nullopt;
     }
     return document;

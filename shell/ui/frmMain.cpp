@@ -2,6 +2,7 @@
 
 #include "casefile/ui/frmTALVOfile.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/FormHandle.h"
 #include "platform/ui/HelpViewer.h"
@@ -284,7 +285,7 @@ void frmMain::MDIForm_Activate()
         setButtonEnabled(7, false);
         setButtonEnabled(9, false);
     }
-    panels_[1]->setText(s.CaseFilePath);
+    panels_[1]->setText(ShownName(s.CaseFilePath));
 }
 
 void frmMain::MDIForm_Resize()

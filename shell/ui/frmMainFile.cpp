@@ -3,6 +3,7 @@
 
 #include "casefile/ui/frmTALVOfile.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
 #include "tables/core/AssessmentState.h"
 
@@ -54,7 +55,7 @@ void frmMain::mnuFileNew_Click()
     s.NoSuitableCountermeasures.IsSet = false;
     s.NoCountermeasuresNeeded.IsSet = false;
     s.CaseFilePath = defaultCaseFilePath();
-    panels_[1]->setText(s.CaseFilePath);
+    panels_[1]->setText(ShownName(s.CaseFilePath));
 
     setCommandEnabled(mnuRunSelectWizard, true);
     setCommandEnabled(mnuFileOpen, false);
@@ -100,7 +101,7 @@ void frmMain::mnuFileOpen_Click()
     showResultsWindow();
     caseWindowOpen_ = true;
 
-    panels_[1]->setText(s.CaseFilePath);
+    panels_[1]->setText(ShownName(s.CaseFilePath));
     setCommandEnabled(mnuRunSelectWizard, true);
     if (s.NumberOfCountermeasures > 1) {
         setCommandEnabled(mnuRunMCDM, true);

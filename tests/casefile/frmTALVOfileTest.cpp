@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -399,6 +400,11 @@ TEST_F(ResultsWindow, MarkupInAFileOrInItsNameIsShownAsText)
 TEST_F(ResultsWindow, AFileLargerThanAnyEvaluationFileIsRefusedUnread)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // Qt runs threads of its own
+    // The child runs this test again, in a folder of its own that its _Exit leaves behind: inside this one,
+    // which the parent removes.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir_.path()));
+    const auto restore = qScopeGuard([&tmp] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
     const QByteArray good = ReadTestData(QStringLiteral("both.tlv"));
     for (const qint64 size : {qint64(1) << 40, EvaluationFileContent::MaxFileSize + 1}) {
         const QString file = write(QStringLiteral("large.tlv"), good, size); // sparse, or good then empty lines

@@ -2,6 +2,7 @@
 #include "platform/core/RegularFile.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/Seams.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
 #include "platform/core/Twips.h"
 #include "platform/core/WholeFile.h"
@@ -54,6 +55,22 @@ TEST(TempFolder, JoinsWithSlash)
 {
     EXPECT_EQ(JoinPath(QStringLiteral("/tmp"), QStringLiteral("tmp.txt")), QStringLiteral("/tmp/tmp.txt"));
     EXPECT_EQ(JoinPath(QStringLiteral("/"), QStringLiteral("tmp.txt")), QStringLiteral("/tmp.txt"));
+}
+
+// The ends of each range show by their code, their neighbours outside as themselves.
+TEST(ShownName, ControlAndBidiCharactersShowByTheirCodes)
+{
+    const std::pair<char16_t, const char*> escaped[] = {
+        {0x00, "\\x00"},       {0x0A, "\\x0A"},       {0x1F, "\\x1F"},       {0x7F, "\\x7F"},
+        {0x80, "\\x80"},       {0x9F, "\\x9F"},       {0x061C, "\\u{061C}"}, {0x200E, "\\u{200E}"},
+        {0x200F, "\\u{200F}"}, {0x2028, "\\u{2028}"}, {0x202A, "\\u{202A}"}, {0x202E, "\\u{202E}"},
+        {0x2066, "\\u{2066}"}, {0x2069, "\\u{2069}"}};
+    for (const auto& [code, shown] : escaped)
+        EXPECT_EQ(ShownName(QString(QChar(code))), QLatin1String(shown)) << int(code);
+    for (const char16_t kept : {0x20, 0x7E, 0xA0, 0x061B, 0x200D, 0x2010, 0x2027, 0x202F, 0x2065, 0x206A})
+        EXPECT_EQ(ShownName(QString(QChar(kept))), QString(QChar(kept))) << int(kept);
+    EXPECT_EQ(ShownName(QStringLiteral("farm\r\n\u202Ev\U0001F404.tlv")),
+              QStringLiteral("farm\\x0D\\x0A\\u{202E}v\U0001F404.tlv"));
 }
 
 TEST(BoundedArray, InclusiveBoundsAndCheckedIndex)

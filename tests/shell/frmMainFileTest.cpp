@@ -87,6 +87,26 @@ TEST_F(MainFiles, SaveAsKeepsTheOldNameWhenTheWriteFails)
     EXPECT_EQ(files_.asked().size(), 2u);
 }
 
+// A line break or a direction mark in a name shows by its code; the file keeps its real name.
+TEST_F(MainFiles, ANamesControlCharactersShowByTheirCodes)
+{
+    const QString name = tempPath(QStringLiteral("no-such-folder/farm\nnew\u202Evlt.tlv"));
+    const QString shown = tempPath(QStringLiteral("no-such-folder/farm\\x0Anew\\u{202E}vlt.tlv"));
+    window->mnuFileNew_Click();
+    files_.answerNext(name);
+    window->mnuFileSaveAs_Click();
+    ASSERT_EQ(messages_.shown().size(), 1u);
+    EXPECT_TRUE(messages_.texts()[0].startsWith(QStringLiteral("The evaluation file \"%1\" could not").arg(shown)))
+        << messages_.texts()[0].toStdString();
+
+    window->mnuFileClose_Click();
+    recordCaseFiles(true);
+    files_.answerNext(name);
+    window->mnuFileOpen_Click();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("open ") + name});
+    EXPECT_EQ(window->StatusPanelText(1), shown);
+}
+
 TEST_F(MainFiles, OpenThatFailsLeavesEverythingAsItWas)
 {
     AssessmentState& s = TheAssessment();
