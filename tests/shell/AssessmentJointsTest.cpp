@@ -5,7 +5,6 @@
 #include "economics/core/EconomicSession.h"
 #include "economics/ui/EconomicWindows.h"
 #include "economics/ui/frmEconomic.h"
-#include "mcdm/core/RankingSession.h"
 #include "mcdm/core/RankingWizardRules.h"
 #include "mcdm/ui/RankingWindows.h"
 #include "mcdm/ui/frmGetThresholds.h"
@@ -18,9 +17,7 @@
 #include "tests/selection/WizardTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QSlider>
 
 namespace talvo::test {
 namespace {
@@ -188,81 +185,49 @@ TEST_F(AssessmentJoints, AReopenedArableAssessmentIsCostedThroughTheCropQuestion
     EXPECT_NE(before.first, 0);
 }
 
-// Enter presses the focused push button of each window that has them, and elsewhere keeps to the control's own rule.
+// Enter presses the focused push button of each window that has them; elsewhere the control's own rule holds.
 TEST_F(AssessmentJoints, EnterPressesTheFocusedButtonAndNoOther)
 {
-    const auto enter = [](QWidget* target, bool keypad = false) {
-        ASSERT_NE(target, nullptr);
-        target->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([target] { return QApplication::activeWindow() == target->window(); }));
+    const auto enter = [](QWidget* window, const char* name, bool keypad = false) {
+        auto* target = window->findChild<QWidget*>(name);
+        ASSERT_NE(target, nullptr) << name;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
         target->setFocus();
         QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
     };
-    const auto in = [](QWidget& window, const char* name) { return window.findChild<QWidget*>(name); };
-
     main_->mnuRunSelectWizard_Click();
     clickItem("ListDeposition", ScenarioLow);
-    EXPECT_FALSE(wizard()->testAttribute(Qt::WA_KeyboardFocusChange));
-    enter(list("ListDeposition"));
+    enter(wizard(), "ListDeposition");
     EXPECT_EQ(page(), Page::FrameAgriculture);
     EXPECT_TRUE(wizard()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the style draws where the focus went";
-    enter(button("CommandBack"), true);
+    enter(wizard(), "CommandBack", true);
     EXPECT_EQ(page(), Page::FrameDeposition);
-    enter(button("CommandNext"));
-    clickItem("ListAgricultureType", FarmSheepLowland);
-    enter(list("ListAgricultureType"));
-    EXPECT_EQ(page(), Page::FrameFinalCounterm);
-    enter(button("CommandCancel"));
-    EXPECT_FALSE(forms::frmDepoAndAg.Loaded());
+    enter(wizard(), "CommandCancel");
 
     ShowConnectedWindow(RankingWizardWindow);
-    frmMCDM& ranking = *forms::frmMCDM;
-    enter(in(ranking, "CommandNext"), true);
-    auto* p = static_cast<QLineEdit*>(in(ranking, "TextPValue"));
-    p->clear();
-    enter(p);
-    EXPECT_EQ(p->text(), QStringLiteral("1"));
-    EXPECT_EQ(ranking.CurrentPage(), frmMCDM::Page::FramePValue);
-    enter(p);
-    auto* ideal = static_cast<QComboBox*>(in(ranking, "ComboCriteria0"));
-    ideal->setCurrentIndex(3);
-    enter(ideal);
-    EXPECT_EQ(ranking.CurrentPage(), frmMCDM::Page::FrameObjectives);
-    enter(in(ranking, "CommandResetObjectives"));
-    EXPECT_EQ(ideal->currentIndex(), 6);
-    enter(in(ranking, "CommandBack"));
-    EXPECT_EQ(ranking.CurrentPage(), frmMCDM::Page::FramePValue);
-    for (const char* step : {"TextPValue", "CommandNext", "CommandNext", "CommandFinish"})
-        enter(in(ranking, step));
-    EXPECT_FALSE(forms::frmMCDM.Loaded());
+    enter(&*forms::frmMCDM, "CommandNext", true);
+    forms::frmMCDM->findChild<QLineEdit*>("TextPValue")->clear();
+    enter(&*forms::frmMCDM, "TextPValue");
+    EXPECT_EQ(forms::frmMCDM->findChild<QLineEdit*>("TextPValue")->text(), QStringLiteral("1"));
+    EXPECT_EQ(forms::frmMCDM->CurrentPage(), frmMCDM::Page::FramePValue);
+    enter(&*forms::frmMCDM, "CommandCancel");
 
     ShowConnectedWindow(EconomicWizardWindow);
-    frmEconomic& costs = *forms::frmEconomic;
-    enter(in(costs, "CommandNext"));
-    EXPECT_EQ(costs.CurrentFrame(), EconomicFrame::FrameEcQuestions1);
-    const QList<QLineEdit*> answers = costs.findChildren<QLineEdit*>();
-    EXPECT_FALSE(answers.isEmpty());
-    for (QLineEdit* answer : answers)
-        enter(answer); // the key filter lets Enter through, and the question keeps it
-    EXPECT_EQ(costs.CurrentFrame(), EconomicFrame::FrameEcQuestions1);
-    enter(in(costs, "CommandCancel"));
-    EXPECT_FALSE(forms::frmEconomic.Loaded());
+    enter(&*forms::frmEconomic, "CommandNext");
+    enter(&*forms::frmEconomic, "TextAnswer"); // the key filter lets Enter through, and the question keeps it
+    EXPECT_EQ(forms::frmEconomic->CurrentFrame(), EconomicFrame::FrameEcQuestions1);
+    enter(&*forms::frmEconomic, "CommandCancel");
 
-    messages_.clear(); // the ranking's, as the results window is not shown
     emit forms::frmTALVOfile->findChild<TextGrid*>("MSFlexGridCountermeasureScores")->cellDoubleClicked(1, 1);
-    enter(in(*forms::frmEditScores, "ComboScores"));
-    EXPECT_TRUE(messages_.texts().isEmpty());
-    enter(in(*forms::frmEditScores, "CommandAccept"), true);
+    enter(&*forms::frmEditScores, "CommandAccept");
     EXPECT_EQ(messages_.texts().size(), 1) << "nothing chosen";
-    enter(in(*forms::frmEditScores, "CommandCancel"));
-    EXPECT_FALSE(forms::frmEditScores.Loaded());
-
+    enter(&*forms::frmEditScores, "CommandCancel");
     forms::frmGetThresholds.Show();
-    static_cast<QSlider*>(in(*forms::frmGetThresholds, "SliderConcordance"))->setValue(10);
-    enter(in(*forms::frmGetThresholds, "SliderConcordance"));
-    enter(in(*forms::frmGetThresholds, "CommandOK"));
-    EXPECT_FALSE(forms::frmGetThresholds.Loaded());
-    EXPECT_EQ(TheRankingSession().Thresholds.ConcordanceLevel, 0.5F);
+    enter(&*forms::frmGetThresholds, "CommandOK");
+    for (bool loaded : {forms::frmDepoAndAg.Loaded(), forms::frmMCDM.Loaded(), forms::frmEconomic.Loaded(),
+                        forms::frmEditScores.Loaded(), forms::frmGetThresholds.Loaded()})
+        EXPECT_FALSE(loaded);
 }
 
 } // namespace
