@@ -7,7 +7,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 if ! command -v clang++ > /dev/null; then
-    echo "clang++ is not installed; install it with: sudo apt-get install clang" >&2
+    echo "clang++ is not installed; as root (or with sudo), run: apt-get install clang" >&2
     exit 1
 fi
 seconds="${1:-600}"

@@ -5,6 +5,7 @@
 #include "platform/core/Seams.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WizardPages.h"
 #include "tables/core/ScoreScale.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ frmEditScores::frmEditScores(QWidget* parent) : QWidget(parent)
     CommandCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     CommandCancel->setGeometry(twipsRect(1560, 600, 1335, 375));
+    EnterPressesFocusedButton(*this);
 
     connect(CommandAccept, &QPushButton::clicked, this, &frmEditScores::CommandAccept_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &frmEditScores::CommandCancel_Click);

@@ -114,6 +114,7 @@ void frmEconomic::buildControls()
     CommandNext = button(this, "CommandNext", "&Next >>", 1680, 1335);
     CommandFinish = button(this, "CommandFinish", "&Finish", 3240, 1335);
     CommandCancel = button(this, "CommandCancel", "&Cancel", 4800, 1455);
+    EnterPressesFocusedButton(*this);
     connect(CommandBack, &QPushButton::clicked, this, &frmEconomic::CommandBack_Click);
     connect(CommandNext, &QPushButton::clicked, this, &frmEconomic::CommandNext_Click);
     connect(CommandFinish, &QPushButton::clicked, this, &frmEconomic::CommandFinish_Click);

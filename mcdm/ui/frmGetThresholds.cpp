@@ -3,6 +3,7 @@
 #include "mcdm/core/RankingSession.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WizardPages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,7 @@ frmGetThresholds::frmGetThresholds(QWidget* parent) : QWidget(parent)
     CommandOK = new QPushButton(QStringLiteral("&OK"), this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandOK->setGeometry(twipsRect(4080, 2160, 1335, 375));
+    EnterPressesFocusedButton(*this);
     connect(CommandOK, &QPushButton::clicked, this, &frmGetThresholds::CommandOK_Click);
 }
 

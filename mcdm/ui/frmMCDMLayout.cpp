@@ -5,6 +5,7 @@
 #include "mcdm/core/RankingWizardRules.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WizardPages.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -158,6 +159,7 @@ void frmMCDM::buildControls()
     CommandNext = button(this, "CommandNext", QStringLiteral("&Next >>"), twipsRect(1560, buttonTop, 1335, 375));
     CommandFinish = button(this, "CommandFinish", QStringLiteral("&Finish"), twipsRect(4560, buttonTop, 1335, 375));
     CommandCancel = button(this, "CommandCancel", QStringLiteral("&Cancel"), twipsRect(6000, buttonTop, 1335, 375));
+    EnterPressesFocusedButton(*this);
 }
 
 } // namespace talvo

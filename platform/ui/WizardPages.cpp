@@ -55,7 +55,9 @@ QList<QWidget*> tabStops(QWidget* page)
 
 void giveFocus(QWidget* widget)
 {
-    widget->setFocus(Qt::TabFocusReason);
+    // For the shortcut reason, not Tab's: outside a real Tab key only that reason marks the window as driven by the
+    // keyboard, which the style needs to draw the focus mark that a user who moved on by Enter or Alt+N looks for.
+    widget->setFocus(Qt::ShortcutFocusReason);
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (auto* scroll = qobject_cast<QScrollArea*>(parent))
             scroll->ensureWidgetVisible(widget);
@@ -104,6 +106,12 @@ void EnterWizardPage(QWidget* page, QPushButton* back, QPushButton* next, QPushB
     }
     if (focus)
         giveFocus(focus);
+}
+
+void EnterPressesFocusedButton(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 QWidget* TopmostShownQuestion(const QList<QWidget*>& questions, const QWidget* page)

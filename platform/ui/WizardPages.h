@@ -20,6 +20,10 @@ enum class WizardButtonOrder { BackNextFinishCancel, NextFinishCancelBack };
 void EnterWizardPage(QWidget* page, QPushButton* back, QPushButton* next, QPushButton* finish, QPushButton* cancel,
                      WizardButtonOrder order = WizardButtonOrder::BackNextFinishCancel);
 
+// Enter and the keypad's Enter press whichever of the window's push buttons has the focus, as Space does. Outside a
+// dialog Qt leaves that off; and a plain window has no default button, so Enter in a list or a text box presses none.
+void EnterPressesFocusedButton(QWidget& window);
+
 // The question among `questions` that stands highest on `page` (leftmost within a row) and is shown there, or
 // nullptr.
 QWidget* TopmostShownQuestion(const QList<QWidget*>& questions, const QWidget* page);

@@ -67,8 +67,6 @@ QListWidget* list(QWidget* parent, const char* name, const QRect& place)
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
     auto* control = named(new QPushButton(caption, parent), name);
-    // A plain window has no default button; Enter stays with the control that has the focus.
-    control->setAutoDefault(false);
     control->setGeometry(place);
     return control;
 }
@@ -141,6 +139,7 @@ void frmDepoAndAg::buildControls()
     CommandNext = button(this, "CommandNext", QStringLiteral("&Next  >"), twipsRect(3480, 5160, 1335, 375));
     CommandFinish = button(this, "CommandFinish", QStringLiteral("Finish"), twipsRect(5040, 5160, 1215, 375));
     CommandCancel = button(this, "CommandCancel", QStringLiteral("&Cancel"), twipsRect(6480, 5160, 1215, 375));
+    EnterPressesFocusedButton(*this);
 
     for (QListWidget* box : {ListDeposition, ListAgricultureType, ListCountermeasures})
         box->installEventFilter(this);

@@ -1,12 +1,15 @@
 // The program's windows together: what one wizard leaves for the next save, and which commands wait for a wizard.
 #include "casefile/core/EvaluationFile.h"
 #include "casefile/ui/TextGrid.h"
+#include "casefile/ui/frmEditScores.h"
 #include "economics/core/EconomicSession.h"
 #include "economics/ui/EconomicWindows.h"
 #include "economics/ui/frmEconomic.h"
 #include "mcdm/core/RankingWizardRules.h"
 #include "mcdm/ui/RankingWindows.h"
+#include "mcdm/ui/frmGetThresholds.h"
 #include "mcdm/ui/frmMCDM.h"
+#include "selection/core/SelectionTexts.h"
 #include "selection/ui/SelectionWindows.h"
 #include "shell/core/WindowHooks.h"
 #include "shell/ui/frmMain.h"
@@ -180,6 +183,51 @@ TEST_F(AssessmentJoints, AReopenedArableAssessmentIsCostedThroughTheCropQuestion
     open(temp_.filePath(QStringLiteral("arable.tlv")));
     EXPECT_EQ(cost(true), before);
     EXPECT_NE(before.first, 0);
+}
+
+// Enter presses the focused push button of each window that has them; elsewhere the control's own rule holds.
+TEST_F(AssessmentJoints, EnterPressesTheFocusedButtonAndNoOther)
+{
+    const auto enter = [](QWidget* window, const char* name, bool keypad = false) {
+        auto* target = window->findChild<QWidget*>(name);
+        ASSERT_NE(target, nullptr) << name;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+        target->setFocus();
+        QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    main_->mnuRunSelectWizard_Click();
+    clickItem("ListDeposition", ScenarioLow);
+    enter(wizard(), "ListDeposition");
+    EXPECT_EQ(page(), Page::FrameAgriculture);
+    EXPECT_TRUE(wizard()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the style draws where the focus went";
+    enter(wizard(), "CommandBack", true);
+    EXPECT_EQ(page(), Page::FrameDeposition);
+    enter(wizard(), "CommandCancel");
+
+    ShowConnectedWindow(RankingWizardWindow);
+    enter(&*forms::frmMCDM, "CommandNext", true);
+    forms::frmMCDM->findChild<QLineEdit*>("TextPValue")->clear();
+    enter(&*forms::frmMCDM, "TextPValue");
+    EXPECT_EQ(forms::frmMCDM->findChild<QLineEdit*>("TextPValue")->text(), QStringLiteral("1"));
+    EXPECT_EQ(forms::frmMCDM->CurrentPage(), frmMCDM::Page::FramePValue);
+    enter(&*forms::frmMCDM, "CommandCancel");
+
+    ShowConnectedWindow(EconomicWizardWindow);
+    enter(&*forms::frmEconomic, "CommandNext");
+    enter(&*forms::frmEconomic, "TextAnswer"); // the key filter lets Enter through, and the question keeps it
+    EXPECT_EQ(forms::frmEconomic->CurrentFrame(), EconomicFrame::FrameEcQuestions1);
+    enter(&*forms::frmEconomic, "CommandCancel");
+
+    emit forms::frmTALVOfile->findChild<TextGrid*>("MSFlexGridCountermeasureScores")->cellDoubleClicked(1, 1);
+    enter(&*forms::frmEditScores, "CommandAccept");
+    EXPECT_EQ(messages_.texts().size(), 1) << "nothing chosen";
+    enter(&*forms::frmEditScores, "CommandCancel");
+    forms::frmGetThresholds.Show();
+    enter(&*forms::frmGetThresholds, "CommandOK");
+    for (bool loaded : {forms::frmDepoAndAg.Loaded(), forms::frmMCDM.Loaded(), forms::frmEconomic.Loaded(),
+                        forms::frmEditScores.Loaded(), forms::frmGetThresholds.Loaded()})
+        EXPECT_FALSE(loaded);
 }
 
 } // namespace

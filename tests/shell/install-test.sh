@@ -16,9 +16,11 @@ cd "$prefix"
 find . -type f | sed 's|^\./||' | sort > "$scratch/files"
 grep -q "^$share/icons/hicolor/48x48/apps/newtalvo.png\$" "$scratch/files"
 printf '%s\n' "$bin/NewTalvo" "$lib/libPromptEdit.so" "$lib/libPromptList.so" "$lib/libPromptToggle.so" \
-    "$data/Talvo.hlp" "$share/applications/newtalvo.desktop" "$man/man1/NewTalvo.1.gz" | sort > "$scratch/expected"
+    "$data/Talvo.hlp" "$share/applications/newtalvo.desktop" "$man/man1/NewTalvo.1.gz" \
+    "$share/doc/newtalvo/changelog.gz" "$share/doc/newtalvo/copyright" | sort > "$scratch/expected"
 grep -v "^$share/icons/hicolor/[0-9]*x[0-9]*/apps/newtalvo.png\$" "$scratch/files" | diff "$scratch/expected" -
 desktop-file-validate "$share/applications/newtalvo.desktop"
+gzip -t "$share/doc/newtalvo/changelog.gz"
 
 mkdir -p "$scratch/work" "$scratch/home" "$scratch/config" "$scratch/temp" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
