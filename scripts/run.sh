@@ -9,6 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 talvo_install_missing
+talvo_check_build_folder "$TALVO_ROOT"
 build="$TALVO_ROOT/build"
 cmake -S "$TALVO_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVO_BUILD_TESTS=OFF
 cmake --build "$build" -j "$TALVO_JOBS"

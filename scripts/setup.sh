@@ -32,5 +32,26 @@ talvo_install_missing() {
     $TALVO_SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The program takes its libraries and help file from beside itself only where no one else may change the folders on
+# the way (the README says why): a build in such a folder cannot create its question widgets, so say so at once.
+talvo_check_build_folder() {
+    local dir uid gid mode group me
+    me="$(id -u)"
+    dir="$(cd "$1" && pwd -P)"
+    while :; do
+        read -r uid gid mode < <(stat -c '%u %g %a' "$dir")
+        mode=$((8#$mode))
+        group="$(getent group "$gid" || true)"
+        if { [ "$uid" != "$me" ] && [ "$uid" != 0 ]; } || (( mode & 2 )) ||
+            { (( mode & 16 )) && ! { [ "$gid" = "$me" ] && [ "$group" = "$(id -un):x:$gid:" ]; }; }; then
+            echo "Warning: others may change $dir, so the program built in $1 will not load its libraries and help" \
+                "file from there. Build it in a folder that only you and root may write into." >&2
+            return 0
+        fi
+        [ "$dir" = / ] && return 0
+        dir="$(dirname "$dir")"
+    done
+}
+
 TALVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TALVO_JOBS="$(nproc 2>/dev/null || echo 4)"

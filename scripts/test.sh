@@ -15,6 +15,7 @@ for arg in "$@"; do
 done
 
 talvo_install_missing
+talvo_check_build_folder "$TALVO_ROOT"
 build="$TALVO_ROOT/build-test"
 [ "$sanitize" = ON ] && build="$TALVO_ROOT/build-sanitize"
 cmake -S "$TALVO_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTALVO_WERROR=$werror -DTALVO_SANITIZE=$sanitize
