@@ -117,12 +117,13 @@ TEST_F(MainWindow, AStoredGeometryThatIsBrokenGivesTheDefaults)
     }
 }
 
-TEST_F(MainWindow, AStoredPlaceOffTheScreensMovesIntoThePrimaryOne)
+TEST_F(MainWindow, AStoredPlaceStaysWhereTheScreensHoldItElseItMovesInside)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    // Stored and opened, in pixels: the third is partly below the primary screen, so it goes into that one the least
-    // distance, although the second screen would hold it; once shown, its frame is inside too.
-    const std::pair<QRect, QRect> cases[] = {{{1000, 100, 800, 600}, {1000, 100, 800, 600}},
+    // Stored and opened, in pixels: the first two lie on the screens, the first across both; the third is partly below
+    // the primary screen, so it goes into that one the least distance, although the second screen would hold it. Once
+    // shown, those kept stay as they are, the others have their frames inside too.
+    const std::pair<QRect, QRect> cases[] = {{{1000, 100, 2100, 600}, {1000, 100, 2100, 600}},
                                              {{1500, 900, 800, 150}, {1500, 900, 800, 150}},
                                              {{1200, 900, 1000, 700}, {366, 68, 1000, 700}},
                                              {{-50, -50, 1900, 1000}, {0, 0, 1366, 768}}};
@@ -133,7 +134,10 @@ TEST_F(MainWindow, AStoredPlaceOffTheScreensMovesIntoThePrimaryOne)
         EXPECT_EQ(QRect(window.pos(), window.size()), opened);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        EXPECT_TRUE(stored == opened || QRect(0, 0, 1366, 768).contains(window.frameGeometry()));
+        if (stored == opened)
+            EXPECT_EQ(QRect(window.pos(), window.size()), opened);
+        else
+            EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(window.frameGeometry()));
     }
 }
 
@@ -229,6 +233,23 @@ TEST_F(MainWindow, AMessageBoxHandingTheFocusBackIsNotAnActivation)
     wizard.close();
     activate(window);
     EXPECT_FALSE(window.Button(9)->isEnabled());
+}
+
+// A maximised main window may lose its side and bottom borders, as under openbox; a window placed over it has them,
+// and its frame still lies inside the screen.
+TEST_F(MainWindow, AWindowOverItMaximisedHasItsFrameInsideTheScreen)
+{
+    frmMain window;
+    activate(window);
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized() && window.frameGeometry() == window.geometry(); }));
+    QWidget large;
+    large.setMinimumSize(2000, 2000);
+    PlaceOver(large, window);
+    large.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(large.frameGeometry()));
 }
 
 } // namespace
