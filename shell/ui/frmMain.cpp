@@ -98,6 +98,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    // The working area changes with the window, and with the toolbar or status bar shown or hidden.
+    mdiArea_->viewport()->installEventFilter(this);
 
     createMenus();
     createToolbar();
@@ -345,6 +347,13 @@ void frmMain::focusWindowChanged(QWindow* focus)
         if (widget->windowHandle() == focus)
             focusCameFromDialog_ = widget->inherits("QMessageBox") || widget->inherits("QFileDialog");
     }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize && caseWindowOpen_)
+        fitResultsWindow();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

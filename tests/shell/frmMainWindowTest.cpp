@@ -2,6 +2,7 @@
 #include "tests/shell/ShellTestSupport.h"
 
 #include "casefile/ui/frmTALVOfile.h"
+#include "platform/core/Twips.h"
 #include "platform/ui/SettingsStore.h"
 #include "platform/ui/WindowPlacement.h"
 #include "shell/ui/frmMain.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -161,7 +163,9 @@ TEST_F(MainWindow, ItAndTheWindowsOverItOpenInsideTheScreen)
     EXPECT_EQ(std::tuple(large.size(), large.minimumSize(), fixed.size()), std::tuple(room, room, QSize(2000, 2000)));
 }
 
-TEST_F(MainWindow, TheResultsWindowFillsTheWorkingAreaWhileACaseIsOpen)
+// While a case is open the results window fills the working area, as the window and its bars change, but never gets
+// smaller than it opens: the area's scroll bars reach the rest.
+TEST_F(MainWindow, TheResultsWindowFillsTheWorkingAreaButNoLessThanItsFirstSize)
 {
     frmMain window;
     window.show();
@@ -169,9 +173,25 @@ TEST_F(MainWindow, TheResultsWindowFillsTheWorkingAreaWhileACaseIsOpen)
     auto* frame = qobject_cast<QMdiSubWindow*>(forms::frmTALVOfile->parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->mdiArea(), window.MdiArea());
-    window.resize(700, 650);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(frame->size(), window.MdiArea()->viewport()->size());
+    QWidget* area = window.MdiArea()->viewport();
+    const auto fills = [&] { return frame->geometry() == area->rect(); };
+    window.resize(900, 700);
+    EXPECT_TRUE(fills());
+    window.mnuViewToolbar_Click();
+    window.mnuViewStatusBar_Click();
+    QCoreApplication::processEvents(); // the layout follows later
+    EXPECT_TRUE(fills());
+
+    window.resize(400, 300);
+    EXPECT_EQ(forms::frmTALVOfile->size(),
+              QSize(TwipsToPixels(frmTALVOfile::LoadWidth), TwipsToPixels(frmTALVOfile::LoadHeight)));
+    QCoreApplication::processEvents(); // the bars follow later
+    for (QScrollBar* bar : {window.MdiArea()->horizontalScrollBar(), window.MdiArea()->verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    EXPECT_EQ(frame->geometry().bottomRight(), area->rect().bottomRight());
+    window.mnuViewToolbar_Click();
+    window.resize(900, 700);
+    EXPECT_TRUE(fills());
 
     // With no case open the main window leaves its children alone.
     window.mnuFileClose_Click();
