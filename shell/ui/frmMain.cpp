@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -117,6 +118,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
                                                                    Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
         // Created is not shown: Show does that.
         frame->hide();
+        // Restored from maximised, it is shown from its top left corner, fitted to the working area as it is now.
+        connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
+            if (!(was & Qt::WindowMaximized) || (is & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                return;
+            mdiArea_->horizontalScrollBar()->setValue(0);
+            mdiArea_->verticalScrollBar()->setValue(0);
+            MDIForm_Resize();
+        });
     };
 
     CaseFile.Save = [](frmTALVOfile& window, const QString& path) { return window.SaveTALVOfile(path); };
