@@ -29,7 +29,7 @@ frmTALVOfile::frmTALVOfile(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTALVOfile"));
     buildControls();
-    resize(TwipsToPixels(7830), TwipsToPixels(8160));
+    resize(TwipsToPixels(LoadWidth), TwipsToPixels(LoadHeight));
     applySizes(true, true);
 }
 

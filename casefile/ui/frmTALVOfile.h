@@ -23,6 +23,10 @@ class frmTALVOfile : public QWidget
     Q_OBJECT
 
 public:
+    // The size it opens with, in twips.
+    static constexpr int LoadWidth = 7830;
+    static constexpr int LoadHeight = 8160;
+
     explicit frmTALVOfile(QWidget* parent = nullptr);
 
     // Each reports its own failure to the user and returns false; on failure nothing the user had is lost and

@@ -1,15 +1,20 @@
 #include "platform/ui/WindowPlacement.h"
 
+#include "platform/core/ScreenFit.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace talvo {
 namespace {
+
+const char* const FrameSeenProperty = "talvoFrameSeen";
 
 // How much the window manager adds around a top-level window, told by a window already shown (nothing by one that
 // is not).
@@ -19,6 +24,14 @@ QMargins decorationOf(const QWidget& shown)
     const QRect client = shown.geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                     frame.bottom() - client.bottom());
+}
+
+// The frame a window placed over owner will get: the largest seen around owner, since a maximised owner may have
+// lost its side and bottom borders.
+QMargins frameOver(QWidget& owner)
+{
+    NoteFrame(owner);
+    return owner.property(FrameSeenProperty).value<QMargins>();
 }
 
 } // namespace
@@ -42,12 +55,22 @@ void PlaceOverMainWindow(QWidget& window)
         PlaceOver(window, *owner);
 }
 
-QSize RoomOver(const QWidget* owner)
+void NoteFrame(QWidget& window)
+{
+    const QMargins seen = window.property(FrameSeenProperty).value<QMargins>();
+    const QMargins now = decorationOf(window);
+    window.setProperty(
+        FrameSeenProperty,
+        QVariant::fromValue(QMargins(std::max(seen.left(), now.left()), std::max(seen.top(), now.top()),
+                                     std::max(seen.right(), now.right()), std::max(seen.bottom(), now.bottom()))));
+}
+
+QSize RoomOver(QWidget* owner)
 {
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return screen->availableGeometry().marginsRemoved(owner ? decorationOf(*owner) : QMargins()).size();
+    return screen->availableGeometry().marginsRemoved(owner ? frameOver(*owner) : QMargins()).size();
 }
 
 void PlaceOver(QWidget& window, QWidget& owner)
@@ -65,26 +88,20 @@ void PlaceOver(QWidget& window, QWidget& owner)
     // The size the window will open with: a laid-out window first takes the room its contents need.
     if (QLayout* layout = window.layout())
         layout->activate();
-    // The owner's frame tells how much the window manager adds around a window.
-    const QMargins decoration = decorationOf(owner);
-    const QScreen* screen = owner.screen();
-    // One that may be resized is never larger than the screen, nor asks to be.
-    if (screen && window.minimumSize() != window.maximumSize()) {
-        const QSize room = RoomOver(&owner);
-        if (window.minimumWidth() > room.width() || window.minimumHeight() > room.height())
-            window.setMinimumSize(window.minimumSize().boundedTo(room));
-        window.resize(window.size().boundedTo(room));
-    }
-    QRect outer = QRect(QPoint(), window.size()).marginsAdded(decoration);
+    const QMargins frame = frameOver(owner);
+    const bool resizable = window.minimumSize() != window.maximumSize();
+    QRect outer = QRect(QPoint(), window.size()).marginsAdded(frame);
     outer.moveCenter(owner.frameGeometry().center());
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        outer.moveLeft(std::max(available.left(), std::min(outer.left(), available.right() - outer.width() + 1)));
-        outer.moveTop(std::max(available.top(), std::min(outer.top(), available.bottom() - outer.height() + 1)));
+    if (const QScreen* screen = owner.screen()) {
+        outer = FittedInside(outer, screen->availableGeometry(), resizable);
+        // One that may be resized never asks to be larger than the screen either.
+        const QSize room = outer.marginsRemoved(frame).size();
+        if (resizable && (window.minimumWidth() > room.width() || window.minimumHeight() > room.height()))
+            window.setMinimumSize(window.minimumSize().boundedTo(room));
     }
     // Placed by its inner rectangle: the frame of a window not yet on screen is not known, so a frame position
     // could leave its title bar above the screen.
-    window.setGeometry(outer.marginsRemoved(decoration));
+    window.setGeometry(outer.marginsRemoved(frame));
 }
 
 void ShowNoMaximiseButton(QWidget& window)

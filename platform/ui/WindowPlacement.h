@@ -19,8 +19,13 @@ void PlaceOverMainWindow(QWidget& window);
 void PlaceOver(QWidget& window, QWidget& owner);
 
 // The most a top-level window placed over owner may take inside its frame: the available area of owner's screen less
-// the frame the window manager puts around owner. Without an owner, the primary screen's whole available area.
-QSize RoomOver(const QWidget* owner);
+// the frame the window manager puts around owner (the largest seen). Without an owner, the primary screen's whole
+// available area.
+QSize RoomOver(QWidget* owner);
+
+// Notes the frame the window manager puts around a shown window. The windows placed over it are given the largest
+// seen: once maximised, it may have no side or bottom border, while they will have them.
+void NoteFrame(QWidget& window);
 
 // A window of fixed size offers no maximise button. Called before the window is first shown; the window fixes its
 // size itself.

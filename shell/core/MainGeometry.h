@@ -15,8 +15,10 @@ struct MainGeometry
     Single Top = 100;
     Single Width = 6900;
     Single Height = 8700;
-    bool PlacedInside = false; // moved inside a screen, not as stored
 };
+
+// The top of a window that must lie on the screens for it to stay where it is: its title bar, in pixels.
+constexpr int TitleBarPixels = 30;
 
 inline const QString SettingsSection = QStringLiteral("Settings");
 inline const QString MainLeftKey = QStringLiteral("MainLeft");
@@ -25,11 +27,11 @@ inline const QString MainWidthKey = QStringLiteral("MainWidth");
 inline const QString MainHeightKey = QStringLiteral("MainHeight");
 
 // The geometry from the four stored texts (left, top, width, height), read as Singles. A text that is not a
-// number or a size that is not positive gives the defaults for all four, placed as stored ones are. A place whose title
-// bar (its top 30 pixels, across its whole width) does not lie wholly on the screens' available areas taken together
-// (in twips, the primary screen first), as after a move to a smaller screen, is put inside the primary screen's area:
-// cut to its size, then moved the least distance. So is one larger than its screen (the one that holds most of its
-// title bar) inside that screen. Any other place is used as stored.
+// number or a size that is not positive gives the defaults for all four, placed as stored ones are. The place is used
+// as stored when the screens' available areas taken together (in twips, the primary screen first) hold it whole, as
+// when it spreads over two screens. Otherwise it is cut to, and moved the least distance into, the screen that holds
+// most of its title bar (its top TitleBarPixels across its whole width), or the primary one when its title bar does
+// not lie wholly on the screens, as after a move to a smaller screen.
 MainGeometry MainGeometryFromSettings(const QString& left, const QString& top, const QString& width,
                                       const QString& height, const QList<QRect>& screensInTwips);
 

@@ -1,12 +1,14 @@
 #include "shell/ui/frmMain.h"
 
 #include "casefile/ui/frmTALVOfile.h"
+#include "platform/core/ScreenFit.h"
 #include "platform/core/Seams.h"
 #include "platform/core/ShownName.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/FormHandle.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/SettingsStore.h"
+#include "platform/ui/WindowPlacement.h"
 #include "selection/core/SelectionCancelPoint.h"
 #include "shell/core/AppInfo.h"
 #include "shell/core/MainGeometry.h"
@@ -27,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -74,6 +77,17 @@ int toPixels(Single twips)
     return TwipsToPixels(static_cast<int>(std::lround(twips)));
 }
 
+// The screens' available areas in pixels, the primary screen first: a window that lost its screen goes there.
+QList<QRect> availableAreas()
+{
+    QList<QScreen*> all = QGuiApplication::screens();
+    std::stable_partition(all.begin(), all.end(), [](QScreen* s) { return s == QGuiApplication::primaryScreen(); });
+    QList<QRect> areas;
+    for (const QScreen* screen : all)
+        areas << screen->availableGeometry();
+    return areas;
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
@@ -86,6 +100,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    // The working area changes with the window, and with the toolbar or status bar shown or hidden.
+    mdiArea_->viewport()->installEventFilter(this);
 
     createMenus();
     createToolbar();
@@ -103,6 +119,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
                                                                    Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
         // Created is not shown: Show does that.
         frame->hide();
+        // Restored from maximised, it is shown from its top left corner, fitted to the working area as it is now.
+        connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
+            if (!(was & Qt::WindowMaximized) || (is & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                return;
+            mdiArea_->horizontalScrollBar()->setValue(0);
+            mdiArea_->verticalScrollBar()->setValue(0);
+            MDIForm_Resize();
+        });
     };
 
     CaseFile.Save = [](frmTALVOfile& window, const QString& path) { return window.SaveTALVOfile(path); };
@@ -242,15 +266,10 @@ void frmMain::MDIForm_Load()
 {
     const AppInfo& app = App();
     const MainGeometry defaults;
-    QList<QScreen*> all = QGuiApplication::screens();
-    // The primary screen first: a window that lost its screen goes there.
-    std::stable_partition(all.begin(), all.end(), [](QScreen* s) { return s == QGuiApplication::primaryScreen(); });
     QList<QRect> screens;
-    for (const QScreen* screen : all) {
-        const QRect r = screen->availableGeometry();
+    for (const QRect& r : availableAreas())
         screens.append(
             QRect(PixelsToTwips(r.x()), PixelsToTwips(r.y()), PixelsToTwips(r.width()), PixelsToTwips(r.height())));
-    }
     const MainGeometry g = MainGeometryFromSettings(
         GetSetting(app.Title, SettingsSection, MainLeftKey, GeometrySettingText(defaults.Left)),
         GetSetting(app.Title, SettingsSection, MainTopKey, GeometrySettingText(defaults.Top)),
@@ -258,7 +277,6 @@ void frmMain::MDIForm_Load()
         GetSetting(app.Title, SettingsSection, MainHeightKey, GeometrySettingText(defaults.Height)), screens);
     move(toPixels(g.Left), toPixels(g.Top));
     resize(toPixels(g.Width), toPixels(g.Height));
-    frameToBringInside_ = g.PlacedInside;
 
     for (int i : {1, 2, 11})
         setButtonEnabled(i, true);
@@ -310,6 +328,7 @@ bool frmMain::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         if (!std::exchange(frameChecked_, true))
             bringFrameInside();
+        NoteFrame(*this);
         if (!focusCameFromDialog_)
             MDIForm_Activate();
         focusCameFromDialog_ = false;
@@ -317,20 +336,16 @@ bool frmMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-// The stored size is the inner one, and the window manager's frame is known only once the window is shown: a
-// window that was placed inside a screen, or whose frame makes it larger than its screen, is cut and moved again so
-// that its frame is inside too. One that fits stays where it was put.
+// The stored size is the inner one, and the window manager's frame is known only once the window is shown: the frame
+// goes by the rule the stored place went by, so a window spread over two screens stays as it is.
 void frmMain::bringFrameInside()
 {
-    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
-    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize fitting = size().boundedTo(area.size() - frame);
-    if (!frameToBringInside_ && fitting == size())
+    const QRect frame = frameGeometry();
+    const QRect placed = PlacedOnScreens(frame, TitleBarPixels, availableAreas());
+    if (placed == frame)
         return;
-    resize(fitting);
-    move(std::clamp(x(), area.left(), area.left() + area.width() - width() - frame.width()),
-         std::clamp(y(), area.top(), area.top() + area.height() - height() - frame.height()));
+    resize(placed.size() - (frame.size() - size()));
+    move(placed.topLeft());
 }
 
 void frmMain::focusWindowChanged(QWindow* focus)
@@ -342,6 +357,13 @@ void frmMain::focusWindowChanged(QWindow* focus)
         if (widget->windowHandle() == focus)
             focusCameFromDialog_ = widget->inherits("QMessageBox") || widget->inherits("QFileDialog");
     }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize && caseWindowOpen_)
+        fitResultsWindow();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

@@ -81,6 +81,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -140,7 +141,6 @@ private:
     QHash<QAction*, bool> ruleEnabled_;
     QSet<QString> openWizards_;
     bool unloaded_ = false;
-    bool frameToBringInside_ = false;
     bool frameChecked_ = false;
     // Whether the window that had the focus before this one was a message box or file dialog: handing the focus
     // back from one of those is not an activation of the main window.

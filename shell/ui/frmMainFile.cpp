@@ -5,6 +5,7 @@
 #include "platform/core/Seams.h"
 #include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
+#include "platform/core/Twips.h"
 #include "tables/core/AssessmentState.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace talvo {
 namespace {
@@ -33,16 +35,21 @@ void frmMain::showResultsWindow()
     fitResultsWindow();
 }
 
-// The results window fills the working area of the main window.
+// The results window fills the working area of the main window, but never gets smaller than it opens: the area's
+// scroll bars then reach the rest of it.
 void frmMain::fitResultsWindow()
 {
-    frmTALVOfile* window = forms::frmTALVOfile.existing();
-    if (!window)
+    const frmTALVOfile* window = forms::frmTALVOfile.existing();
+    auto* frame = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    if (!frame)
         return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        if (!frame->isMaximized() && !frame->isMinimized())
-            frame->setGeometry(QRect(QPoint(0, 0), mdiArea_->viewport()->size()));
-    }
+    const QSize least(TwipsToPixels(frmTALVOfile::LoadWidth), TwipsToPixels(frmTALVOfile::LoadHeight));
+    frame->setMinimumSize(least.grownBy(frame->contentsMargins()));
+    if (frame->isMaximized() || frame->isMinimized())
+        return;
+    // At the top left of what the scroll bars reach, wherever they stand.
+    const QPoint origin(-mdiArea_->horizontalScrollBar()->value(), -mdiArea_->verticalScrollBar()->value());
+    frame->setGeometry(QRect(origin, mdiArea_->viewport()->size().expandedTo(frame->minimumSize())));
 }
 
 void frmMain::mnuFileNew_Click()

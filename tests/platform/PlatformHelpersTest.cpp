@@ -1,6 +1,7 @@
 #include "platform/core/BoundedArray.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/ScreenFit.h"
 #include "platform/core/Seams.h"
 #include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
@@ -49,6 +50,15 @@ TEST(Twips, FifteenToAPixel)
     EXPECT_EQ(TwipsToPixels(7), 0);
     EXPECT_EQ(TwipsToPixels(8), 1);
     EXPECT_EQ(TwipsToPixels(-30), -2);
+}
+
+// Cut only when it may be resized, then moved the least distance; a fixed-size window too wide keeps its left edge in.
+TEST(ScreenFit, FittedInsideCutsOnlyWhatMayBeResized)
+{
+    const QRect area(0, 0, 100, 100);
+    EXPECT_EQ(FittedInside(QRect(90, 90, 50, 20), area, true), QRect(50, 80, 50, 20));
+    EXPECT_EQ(FittedInside(QRect(-10, 50, 150, 60), area, true), QRect(0, 40, 100, 60));
+    EXPECT_EQ(FittedInside(QRect(-10, 50, 150, 60), area, false), QRect(0, 40, 150, 60));
 }
 
 TEST(TempFolder, JoinsWithSlash)

@@ -49,11 +49,17 @@ TEST(MainGeometry, StoredTextsThatAreNoPlaceGiveTheDefaults)
     }
 }
 
-// A place larger than the screen that holds most of its title bar is cut to that screen and moved into it.
-TEST(MainGeometry, ASizeLargerThanItsScreenIsCutToItThere)
+// A place that the screens together hold stays, though no one screen would; one that they do not is cut to the screen
+// that holds most of its title bar and moved into it.
+TEST(MainGeometry, APlaceTheScreensHoldStaysElseItIsCutToItsScreen)
 {
-    const MainGeometry g = MainGeometryFromSettings("35000", "900", "9000", "16000", TwoScreens);
-    EXPECT_EQ((std::array{g.Left, g.Top, g.Width, g.Height}), (std::array<Single, 4>{35000, 0, 9000, 15360}));
+    const auto place = [](const char* left, const char* width, const char* height) {
+        const MainGeometry g = MainGeometryFromSettings(left, "1500", width, height, TwoScreens);
+        return std::array{g.Left, g.Top, g.Width, g.Height};
+    };
+    EXPECT_EQ(place("15000", "31500", "9000"), (std::array<Single, 4>{15000, 1500, 31500, 9000}));
+    EXPECT_EQ(place("35000", "9000", "16000"), (std::array<Single, 4>{35000, 0, 9000, 15360}));
+    EXPECT_EQ(place("15000", "31500", "15000"), (std::array<Single, 4>{28800, 360, 19200, 15000}));
 }
 
 TEST(MainGeometry, StoredAsDecimalText)

@@ -2,6 +2,7 @@
 #include "tests/shell/ShellTestSupport.h"
 
 #include "casefile/ui/frmTALVOfile.h"
+#include "platform/core/Twips.h"
 #include "platform/ui/SettingsStore.h"
 #include "platform/ui/WindowPlacement.h"
 #include "shell/ui/frmMain.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -117,12 +119,13 @@ TEST_F(MainWindow, AStoredGeometryThatIsBrokenGivesTheDefaults)
     }
 }
 
-TEST_F(MainWindow, AStoredPlaceOffTheScreensMovesIntoThePrimaryOne)
+TEST_F(MainWindow, AStoredPlaceStaysWhereTheScreensHoldItElseItMovesInside)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    // Stored and opened, in pixels: the third is partly below the primary screen, so it goes into that one the least
-    // distance, although the second screen would hold it; once shown, its frame is inside too.
-    const std::pair<QRect, QRect> cases[] = {{{1000, 100, 800, 600}, {1000, 100, 800, 600}},
+    // Stored and opened, in pixels: the first two lie on the screens, the first across both; the third is partly below
+    // the primary screen, so it goes into that one the least distance, although the second screen would hold it. Once
+    // shown, those kept stay as they are, the others have their frames inside too.
+    const std::pair<QRect, QRect> cases[] = {{{1000, 100, 2100, 600}, {1000, 100, 2100, 600}},
                                              {{1500, 900, 800, 150}, {1500, 900, 800, 150}},
                                              {{1200, 900, 1000, 700}, {366, 68, 1000, 700}},
                                              {{-50, -50, 1900, 1000}, {0, 0, 1366, 768}}};
@@ -133,7 +136,10 @@ TEST_F(MainWindow, AStoredPlaceOffTheScreensMovesIntoThePrimaryOne)
         EXPECT_EQ(QRect(window.pos(), window.size()), opened);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        EXPECT_TRUE(stored == opened || QRect(0, 0, 1366, 768).contains(window.frameGeometry()));
+        if (stored == opened)
+            EXPECT_EQ(QRect(window.pos(), window.size()), opened);
+        else
+            EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(window.frameGeometry()));
     }
 }
 
@@ -157,7 +163,9 @@ TEST_F(MainWindow, ItAndTheWindowsOverItOpenInsideTheScreen)
     EXPECT_EQ(std::tuple(large.size(), large.minimumSize(), fixed.size()), std::tuple(room, room, QSize(2000, 2000)));
 }
 
-TEST_F(MainWindow, TheResultsWindowFillsTheWorkingAreaWhileACaseIsOpen)
+// While a case is open the results window fills the working area, as the window and its bars change, but never gets
+// smaller than it opens: the area's scroll bars reach the rest.
+TEST_F(MainWindow, TheResultsWindowFillsTheWorkingAreaButNoLessThanItsFirstSize)
 {
     frmMain window;
     window.show();
@@ -165,9 +173,25 @@ TEST_F(MainWindow, TheResultsWindowFillsTheWorkingAreaWhileACaseIsOpen)
     auto* frame = qobject_cast<QMdiSubWindow*>(forms::frmTALVOfile->parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->mdiArea(), window.MdiArea());
-    window.resize(700, 650);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(frame->size(), window.MdiArea()->viewport()->size());
+    QWidget* area = window.MdiArea()->viewport();
+    const auto fills = [&] { return frame->geometry() == area->rect(); };
+    window.resize(900, 700);
+    EXPECT_TRUE(fills());
+    window.mnuViewToolbar_Click();
+    window.mnuViewStatusBar_Click();
+    QCoreApplication::processEvents(); // the layout follows later
+    EXPECT_TRUE(fills());
+
+    window.resize(400, 300);
+    EXPECT_EQ(forms::frmTALVOfile->size(),
+              QSize(TwipsToPixels(frmTALVOfile::LoadWidth), TwipsToPixels(frmTALVOfile::LoadHeight)));
+    QCoreApplication::processEvents(); // the bars follow later
+    for (QScrollBar* bar : {window.MdiArea()->horizontalScrollBar(), window.MdiArea()->verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    EXPECT_EQ(frame->geometry().bottomRight(), area->rect().bottomRight());
+    window.mnuViewToolbar_Click();
+    window.resize(900, 700);
+    EXPECT_TRUE(fills());
 
     // With no case open the main window leaves its children alone.
     window.mnuFileClose_Click();
@@ -229,6 +253,23 @@ TEST_F(MainWindow, AMessageBoxHandingTheFocusBackIsNotAnActivation)
     wizard.close();
     activate(window);
     EXPECT_FALSE(window.Button(9)->isEnabled());
+}
+
+// A maximised main window may lose its side and bottom borders, as under openbox; a window placed over it has them,
+// and its frame still lies inside the screen.
+TEST_F(MainWindow, AWindowOverItMaximisedHasItsFrameInsideTheScreen)
+{
+    frmMain window;
+    activate(window);
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized() && window.frameGeometry() == window.geometry(); }));
+    QWidget large;
+    large.setMinimumSize(2000, 2000);
+    PlaceOver(large, window);
+    large.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(large.frameGeometry()));
 }
 
 } // namespace
