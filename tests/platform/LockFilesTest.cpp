@@ -1,13 +1,10 @@
-// What stands at the names of a lock beside the settings or the component registry (QSettings' `<file>.lock` and
-// `<file>.lock.rmlock`) holds up no save, makes no read unbounded and is left as it is. Each save runs in a child
-// process that is killed after 10 s, so that a hang fails the test instead of holding it up.
+// What stands at QSettings' lock names beside the settings or the registry holds up no save, makes no read unbounded
+// and is left as it is. Each save runs in a child process, killed after 10 s, so that a hang fails the test.
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/SettingsStore.h"
 #include "tests/components/ComponentTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include <grp.h>
 #include <signal.h>
@@ -75,9 +72,8 @@ auto entryAt(const QByteArray& path)
 
 bool saveSetting(const char* value)
 {
-    const QString app = QStringLiteral("TalvoDSS"), section = QStringLiteral("Settings"), key = QStringLiteral("Left");
-    SaveSetting(app, section, key, QLatin1String(value));
-    return GetSetting(app, section, key) == QLatin1String(value);
+    SaveSetting(QStringLiteral("TalvoDSS"), QStringLiteral("Settings"), QStringLiteral("Left"), QLatin1String(value));
+    return GetSetting(QStringLiteral("TalvoDSS"), QStringLiteral("Settings"), QStringLiteral("Left")) == value;
 }
 bool registerAndFind()
 {
@@ -95,7 +91,7 @@ QString useFolderOf(const test::ScopedComponentRegistry& registry)
 
 TEST(LockFiles, NoEntryAtTheLockNamesHoldsUpOrSwellsASaveAndEachIsLeftAsItWas)
 {
-    const std::pair<const char*, std::function<bool(const QByteArray&)>> oddEntries[] = {
+    const std::pair<const char*, bool (*)(const QByteArray&)> oddEntries[] = {
         {"a FIFO at the lock", [](const QByteArray& lock) { return ::mkfifo(lock, 0600) == 0; }},
         {"a folder at the lock", [](const QByteArray& lock) { return ::mkdir(lock, 0700) == 0; }},
         {"a device at the lock", // or a link to one, without the right to make one
