@@ -3,32 +3,22 @@
 // Our component registry: which library supplies the class of a ProgID. The question-widget libraries write it
 // from their DllRegisterServer and the program reads it, so this header is inline and needs QtCore alone.
 //
-// It is a settings file in the user's configuration folder ($XDG_CONFIG_HOME/NewTalvo/ComponentRegistry.ini):
+// It is an INI file in the user's configuration folder ($XDG_CONFIG_HOME/NewTalvo/ComponentRegistry.ini), read and
+// written by IniFile.h:
 //   ProgID/<ProgID>/CLSID   = <class id>
 //   CLSID/<class id>/ProgID  = <ProgID>
 //   CLSID/<class id>/Library = <absolute path of the library>
 // When that file cannot be read or written, the program keeps the same entries for the rest of its run in a
 // property of the application object, which the libraries share with it, being loaded into the same process.
 
-#include "platform/core/RegularFile.h"
-#include "platform/core/ShownName.h"
+#include "platform/core/IniFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QVariantMap>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace talvo {
 
@@ -64,38 +54,6 @@ inline void UseRunComponentRegistry()
         app->setProperty(RunComponentRegistryProperty, QVariantMap());
 }
 
-// Why the registry file cannot be read and written, or nothing when it can. A missing file is made. A folder,
-// FIFO or device in its place is found by its handle and never read; the folder must take a new file too, as
-// saving replaces the file through one beside it.
-inline std::optional<QString> ComponentRegistryProblem()
-{
-    const QString file = ComponentRegistryPath();
-    if (file.isEmpty())
-        return QStringLiteral("the user's configuration folder is unknown");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    const auto systemReason = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
-    const int fd =
-        ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return systemReason();
-    struct stat info
-    {
-    };
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    if (!regular)
-        return QStringLiteral("it is not a regular file");
-    if (info.st_size > SmallFileBound) // QSettings would read it whole
-        return TooLargeReason(SmallFileBound, QStringLiteral("component registry"));
-    QByteArray probe = QFile::encodeName(file + QStringLiteral(".XXXXXX"));
-    const int probeFd = ::mkstemp(probe.data());
-    if (probeFd < 0)
-        return systemReason();
-    ::close(probeFd);
-    ::unlink(probe.constData());
-    return std::nullopt;
-}
-
 namespace registry_detail {
 
 inline QString progIdKey(const QString& progId)
@@ -112,21 +70,25 @@ inline QString classKey(const QString& classId, const char* name)
 }
 
 // The same three operations on the file and on the run's registry.
-template <typename Store> QString get(const Store& store, const QString& key)
+inline QString get(const IniFile& store, const QString& key)
+{
+    return store.Text(key).value_or(QString());
+}
+inline QString get(const QVariantMap& store, const QString& key)
 {
     return store.value(key).toString();
 }
-inline void put(QSettings& store, const QString& key, const QString& value)
+inline void put(IniFile& store, const QString& key, const QString& value)
 {
-    store.setValue(key, value);
+    store.SetText(key, value);
 }
 inline void put(QVariantMap& store, const QString& key, const QString& value)
 {
     store.insert(key, value);
 }
-inline void removeGroup(QSettings& store, const QString& group)
+inline void removeGroup(IniFile& store, const QString& group)
 {
-    store.remove(group);
+    store.Remove(group);
 }
 inline void removeGroup(QVariantMap& store, const QString& group)
 {
@@ -175,62 +137,52 @@ template <typename Change> bool changeRunRegistry(Change change)
     return true;
 }
 
-inline bool finish(QSettings& settings, QString* error)
+// The registry file read (a missing one reads empty), or nothing with the reason it cannot be.
+inline std::optional<IniFile> readFile(const QString& file, QString* reason)
 {
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    if (error)
-        *error = QStringLiteral("The component registry %1 could not be written.").arg(ShownName(settings.fileName()));
-    return false;
+    if (file.isEmpty()) {
+        *reason = QStringLiteral("the user's configuration folder is unknown");
+        return std::nullopt;
+    }
+    return ReadIniFile(file, QStringLiteral("component registry"), reason);
 }
 
-// The registry file when it may be opened: missing, or a regular file of a sane size. A FIFO would block QSettings for
-// good, and QSettings reads a file whole.
-inline std::optional<QString> usableFile(QString* error)
+// Runs change on the registry file and saves it; false when it cannot be read or saved.
+template <typename Change> bool changeFile(Change change)
 {
     const QString file = ComponentRegistryPath();
-    QString reason = QStringLiteral("the user's configuration folder is unknown");
-    if (!file.isEmpty() && (!QFileInfo::exists(file) ||
-                            IsRegularFile(file, &reason, SmallFileBound, QStringLiteral("component registry"))))
-        return file;
-    if (error)
-        *error = QStringLiteral("The component registry %1 cannot be used: %2.").arg(ShownName(file), reason);
-    return std::nullopt;
+    QString reason;
+    auto store = readFile(file, &reason);
+    if (!store)
+        return false;
+    change(*store);
+    return SaveIniFile(file, *store, &reason);
 }
 
 } // namespace registry_detail
 
-inline bool WriteComponentRegistration(const ComponentRegistration& entry, QString* error = nullptr)
+// Why the registry file cannot be read and written, or nothing when it can: it is read and saved back as it is (a
+// missing one is made).
+inline std::optional<QString> ComponentRegistryProblem()
 {
-    if (registry_detail::changeRunRegistry([&](QVariantMap& store) { registry_detail::write(store, entry); }))
-        return true;
-    const auto file = registry_detail::usableFile(error);
-    if (!file)
-        return false;
-    if (!QDir().mkpath(QFileInfo(*file).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("The folder of the component registry %1 could not be made.").arg(ShownName(*file));
-        return false;
-    }
-    QSettings settings(*file, QSettings::IniFormat);
-    registry_detail::write(settings, entry);
-    return registry_detail::finish(settings, error);
+    const QString file = ComponentRegistryPath();
+    QString reason;
+    if (const auto store = registry_detail::readFile(file, &reason); store && SaveIniFile(file, *store, &reason))
+        return std::nullopt;
+    return reason;
 }
 
-inline bool RemoveComponentRegistration(const QString& progId, const QString& classId, QString* error = nullptr)
+inline bool WriteComponentRegistration(const ComponentRegistration& entry)
 {
-    if (registry_detail::changeRunRegistry(
-            [&](QVariantMap& store) { registry_detail::remove(store, progId, classId); }))
-        return true;
-    const auto file = registry_detail::usableFile(error);
-    if (!file)
-        return false;
-    if (!QFileInfo::exists(*file))
-        return true;
-    QSettings settings(*file, QSettings::IniFormat);
-    registry_detail::remove(settings, progId, classId);
-    return registry_detail::finish(settings, error);
+    const auto change = [&](auto& store) { registry_detail::write(store, entry); };
+    return registry_detail::changeRunRegistry(change) || registry_detail::changeFile(change);
+}
+
+inline bool RemoveComponentRegistration(const QString& progId, const QString& classId)
+{
+    const auto change = [&](auto& store) { registry_detail::remove(store, progId, classId); };
+    return registry_detail::changeRunRegistry(change) || !QFileInfo::exists(ComponentRegistryPath()) ||
+           registry_detail::changeFile(change);
 }
 
 // The registration of a ProgID, or nothing when the ProgID or its class is not registered.
@@ -239,11 +191,9 @@ inline std::optional<ComponentRegistration> FindComponentRegistration(const QStr
     if (UsingRunComponentRegistry())
         return registry_detail::find(QCoreApplication::instance()->property(RunComponentRegistryProperty).toMap(),
                                      progId);
-    const auto file = registry_detail::usableFile(nullptr);
-    if (!file || !QFileInfo::exists(*file))
-        return std::nullopt;
-    const QSettings settings(*file, QSettings::IniFormat);
-    return registry_detail::find(settings, progId);
+    QString unused;
+    const auto store = registry_detail::readFile(ComponentRegistryPath(), &unused);
+    return store ? registry_detail::find(*store, progId) : std::nullopt;
 }
 
 } // namespace talvo

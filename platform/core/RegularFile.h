@@ -21,6 +21,8 @@ namespace talvo {
 // The most that a file the program reads whole may hold unless its reader says otherwise: far more than any settings
 // file, component registry or help file of the program's, and far less than would exhaust memory.
 inline constexpr qint64 SmallFileBound = qint64(1) << 20;
+// The bound of a file that is never read whole, only in bounded pieces.
+inline constexpr qint64 AnySize = -1;
 
 // Why a file larger than `bound` bytes (a whole number of MiB) is not read.
 inline QString TooLargeReason(qint64 bound, const QString& what)
@@ -28,10 +30,10 @@ inline QString TooLargeReason(qint64 bound, const QString& what)
     return QStringLiteral("it is larger than %1 MiB, far larger than any %2").arg(bound >> 20).arg(what);
 }
 
-// Takes the handle `fd`, opened read-only and without blocking, into file when it is a regular file that, with a
-// `bound`, holds no more than that many bytes (the size taken from the handle, of `what` a file). False, with the
+// Takes the handle `fd`, opened read-only and without blocking, into file when it is a regular file that holds no
+// more than `bound` bytes (the size taken from the handle, of `what` a file; AnySize for no bound). False, with the
 // reason ("it is not a regular file", say) in *reason, otherwise; the handle is then closed.
-inline bool AdoptRegularFile(QFile& file, int fd, QString* reason = nullptr, qint64 bound = -1,
+inline bool AdoptRegularFile(QFile& file, int fd, QString* reason, qint64 bound,
                              const QString& what = QStringLiteral("file of its kind"))
 {
     const auto fail = [reason, fd](const QString& why) {
@@ -47,7 +49,7 @@ inline bool AdoptRegularFile(QFile& file, int fd, QString* reason = nullptr, qin
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISREG(info.st_mode))
         return fail(QStringLiteral("it is not a regular file"));
-    if (bound >= 0 && info.st_size > bound)
+    if (bound != AnySize && info.st_size > bound)
         return fail(TooLargeReason(bound, what));
     // Reads of a regular file never block; the flag is cleared so that nothing downstream sees EAGAIN.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -56,10 +58,10 @@ inline bool AdoptRegularFile(QFile& file, int fd, QString* reason = nullptr, qin
     return true;
 }
 
-// Opens file (its name set) read-only when it names a regular file once links are followed and, with a `bound`,
-// holds no more than that many bytes, as AdoptRegularFile checks. QFile forgets the name when it takes the handle,
-// so ask QFileInfo about the path itself.
-inline bool OpenRegularFile(QFile& file, QString* reason = nullptr, qint64 bound = -1,
+// Opens file (its name set) read-only when it names a regular file once links are followed and holds no more than
+// `bound` bytes, as AdoptRegularFile checks. QFile forgets the name when it takes the handle, so ask QFileInfo about
+// the path itself.
+inline bool OpenRegularFile(QFile& file, QString* reason, qint64 bound,
                             const QString& what = QStringLiteral("file of its kind"))
 {
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -73,7 +75,7 @@ inline bool OpenRegularFile(QFile& file, QString* reason = nullptr, qint64 bound
 
 // Whether path names a regular file of at most `bound` bytes, checked the same way; for files that another library
 // opens and reads whole by name.
-inline bool IsRegularFile(const QString& path, QString* reason = nullptr, qint64 bound = SmallFileBound,
+inline bool IsRegularFile(const QString& path, QString* reason, qint64 bound,
                           const QString& what = QStringLiteral("file of its kind"))
 {
     QFile file(path);

@@ -90,8 +90,8 @@ bool IsCompleteSharedObject(const QString& path, QString* reason)
 {
     QFile file(path);
     QString problem;
-    // A FIFO would block the check, and the system loader after it, for good.
-    if (OpenRegularFile(file, &problem))
+    // A FIFO would block the check, and the system loader after it, for good. Only the headers are read.
+    if (OpenRegularFile(file, &problem, AnySize))
         problem = checkFile(file);
     if (problem.isEmpty())
         return true;

@@ -1,12 +1,8 @@
 #include "platform/ui/SettingsStore.h"
 
-#include "platform/core/RegularFile.h"
+#include "platform/core/IniFile.h"
 
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace talvo {
 namespace {
@@ -17,20 +13,29 @@ QString& overrideFile()
     return path;
 }
 
-// A settings object already inside the group of AppName and Section. None when there is no file to use or its name
-// is taken by something that is not a regular file (a FIFO would block QSettings for good, when it reads and again
-// when it saves) or by a file far too large to be the program's (QSettings would read it whole): that counts as no
-// settings, and the odd file is neither read nor replaced, so the window's place is then simply not remembered.
-std::unique_ptr<QSettings> open(const QString& AppName, const QString& Section)
+// Where a setting is kept: the file, and the key in it (in a file of the test's own, under a group of AppName's).
+struct Place
+{
+    QString file;
+    QString key;
+};
+
+std::optional<Place> place(const QString& AppName, const QString& Section, const QString& Key)
 {
     const QString file = overrideFile().isEmpty() ? UserSettingsFile(AppName) : overrideFile();
-    if (file.isEmpty() || (QFileInfo::exists(file) && !IsRegularFile(file)))
-        return nullptr;
-    auto settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
-    if (!overrideFile().isEmpty())
-        settings->beginGroup(AppName);
-    settings->beginGroup(Section);
-    return settings;
+    if (file.isEmpty())
+        return std::nullopt;
+    const QString group = overrideFile().isEmpty() ? QString() : AppName + QLatin1Char('/');
+    return Place{file, group + Section + QLatin1Char('/') + Key};
+}
+
+// A settings file whose name holds anything but a regular file, a FIFO say, or one far too large to be the program's,
+// counts as no settings and is neither read nor replaced, so the window's place is then simply not remembered. So is
+// one that cannot be saved.
+std::optional<IniFile> read(const Place& at)
+{
+    QString unused;
+    return ReadIniFile(at.file, QStringLiteral("settings file"), &unused);
 }
 
 } // namespace
@@ -43,25 +48,24 @@ QString GetSetting(const QString& AppName, const QString& Section, const QString
 
 void SaveSetting(const QString& AppName, const QString& Section, const QString& Key, const QString& Setting)
 {
-    auto settings = open(AppName, Section);
+    const auto at = place(AppName, Section, Key);
+    auto settings = at ? read(*at) : std::nullopt;
     if (!settings)
         return;
-    settings->setValue(Key, Setting);
-    settings->sync();
+    settings->SetText(at->key, Setting);
+    QString unused;
+    SaveIniFile(at->file, *settings, &unused);
 }
 
 bool QuerySetting(const QString& AppName, const QString& Section, const QString& Key, QString& Value)
 {
-    auto settings = open(AppName, Section);
-    if (!settings)
+    const auto at = place(AppName, Section, Key);
+    const auto settings = at ? read(*at) : std::nullopt;
+    // A list or other structure written by hand holds no text.
+    const auto stored = settings ? settings->Text(at->key) : std::nullopt;
+    if (!stored)
         return false;
-    const QVariant stored = settings->value(Key);
-    if (!stored.isValid())
-        return false;
-    // A list or other structure written by hand is not a text value.
-    if (!stored.canConvert<QString>())
-        return false;
-    Value = stored.toString();
+    Value = *stored;
     return true;
 }
 

@@ -4,8 +4,9 @@
 
 namespace talvo {
 
-// The per-user settings store: text values by application name, section and key. It lives in QSettings under
-// the organisation SettingsOrganisation and the application name given; tests point it at a file of their own.
+// The per-user settings store: text values by application name, section and key, in the INI file where QSettings
+// keeps those of the organisation SettingsOrganisation and the application name given (IniFile.h reads and writes
+// it); tests point it at a file of their own.
 
 inline const QString SettingsOrganisation = QStringLiteral("NewTalvo");
 
@@ -15,8 +16,8 @@ void SaveSetting(const QString& AppName, const QString& Section, const QString& 
 // Whether the key holds a value; fills Value only when it does.
 bool QuerySetting(const QString& AppName, const QString& Section, const QString& Key, QString& Value);
 
-// The user's file of AppName's settings, where QSettings' native format keeps them on this system (named here
-// so that it can be checked before QSettings opens it); empty when the configuration folder is unknown.
+// The user's file of AppName's settings, where QSettings' native format keeps them on this system; empty when the
+// configuration folder is unknown.
 QString UserSettingsFile(const QString& AppName);
 
 // Keeps every setting in one INI file (one group per application name) instead of the user's store; an empty

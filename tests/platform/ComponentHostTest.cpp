@@ -172,7 +172,7 @@ TEST_F(ComponentHostTest, ARegistryThatCannotBeReadOrWrittenIsReportedOnceAndThe
     const QString registry = ComponentRegistryPath();
     const QString folder = QFileInfo(registry).absolutePath();
     const std::pair<const char*, std::function<bool()>> cases[] = {
-        {"Is a directory", [&] { return QDir().mkpath(registry); }},
+        {"it is not a regular file", [&] { return QDir().mkpath(registry); }},
         {"it is not a regular file",
          [&] { return QDir().mkpath(folder) && ::mkfifo(QFile::encodeName(registry).constData(), 0600) == 0; }},
         {"Not a directory", [&] { return QFile(folder).open(QIODevice::WriteOnly); }},
@@ -184,6 +184,7 @@ TEST_F(ComponentHostTest, ARegistryThatCannotBeReadOrWrittenIsReportedOnceAndThe
     };
     const QString kinds[] = {TextBox, YesNo, ListQuestion};
     ::alarm(60); // reading a FIFO would block for good
+    int round = 0;
     for (const auto& [reason, make] : cases) {
         QDir(folder).removeRecursively();
         QFile::remove(folder);
@@ -191,7 +192,8 @@ TEST_F(ComponentHostTest, ARegistryThatCannotBeReadOrWrittenIsReportedOnceAndThe
         qApp->setProperty(RunComponentRegistryProperty, QVariant());
         messages_.clear();
         for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(host_.Add(kinds[i % 3], QStringLiteral("ctl%1%2").arg(reason).arg(i), frame1_, {}));
+            EXPECT_TRUE(host_.Add(kinds[i % 3], QStringLiteral("ctl%1_%2").arg(round).arg(i), frame1_, {}));
+        ++round;
         ASSERT_EQ(messages_.texts().size(), 1) << reason;
         EXPECT_TRUE(messages_.texts()[0].startsWith(
             QStringLiteral("The component registry \"%1\" cannot be read or written: %2.").arg(registry, reason)))

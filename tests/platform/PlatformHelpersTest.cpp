@@ -212,13 +212,13 @@ TEST(RegularFile, OnlyARegularFileIsOpened)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(SaveWholeFile(plain, "text"));
     QString reason;
-    EXPECT_FALSE(IsRegularFile(fifo, &reason));
+    EXPECT_FALSE(IsRegularFile(fifo, &reason, SmallFileBound));
     EXPECT_EQ(reason, QStringLiteral("it is not a regular file"));
-    EXPECT_FALSE(IsRegularFile(folder.path()));
-    EXPECT_FALSE(IsRegularFile(JoinPath(folder.path(), QStringLiteral("missing")), &reason));
+    EXPECT_FALSE(IsRegularFile(folder.path(), nullptr, SmallFileBound));
+    EXPECT_FALSE(IsRegularFile(JoinPath(folder.path(), QStringLiteral("missing")), &reason, SmallFileBound));
     EXPECT_EQ(reason, qt_error_string(ENOENT));
     QFile file(plain);
-    ASSERT_TRUE(OpenRegularFile(file));
+    ASSERT_TRUE(OpenRegularFile(file, nullptr, AnySize));
     EXPECT_EQ(file.readAll(), "text");
 }
 
