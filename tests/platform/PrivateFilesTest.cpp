@@ -1,5 +1,5 @@
 // The working folder and saves on a machine that several people use, walked as an ordinary user. Each test runs in a
-// child of its own that makes its folders as root and then walks them as User, in a mount namespace with a /tmp of
+// child of its own that makes its folders as root and then walks them as Me, in a mount namespace with a /tmp of
 // its own (root's, 0755, so that the way to the test's folders is closed to others unless a test opens it) and with
 // account files of its own. Root's rights are taken back only to set up what another user would have made.
 #include "platform/core/ProgramFolders.h"
@@ -28,13 +28,12 @@ using namespace talvo;
 
 namespace {
 
-constexpr uid_t User = 4241, Other = 4242;
+constexpr uid_t Me = 4241, Other = 4242; // the user under test, and another
 constexpr gid_t Team = 4243;
 constexpr int Skipped = 77;
-// User's group is a private one of the user's own; team holds both.
+// Me's group is a private one of the user's own; team holds both.
 const char Accounts[] = "root:x:0:0::/root:/bin/sh\nfarmer:x:4241:4241::/:/bin/sh\ncoworker:x:4242:4242::/:/bin/sh\n";
 const char Groups[] = "root:x:0:\nfarmer:x:4241:\ncoworker:x:4242:\nteam:x:4243:farmer,coworker\n";
-const QString Root = QStringLiteral("/tmp/t");
 QString systemFolder;
 
 QString operator/(const QString& folder, const QString& name)
@@ -44,11 +43,11 @@ QString operator/(const QString& folder, const QString& name)
 
 bool becomeUser()
 {
-    if (::geteuid() == User)
+    if (::geteuid() == Me)
         return true;
     const gid_t groups[] = {Team};
     // Dumpable again, so that /proc/self stays the process's own after the change of ids.
-    return ::setgroups(1, groups) == 0 && ::setresgid(User, User, 0) == 0 && ::setresuid(User, User, 0) == 0 &&
+    return ::setgroups(1, groups) == 0 && ::setresgid(Me, Me, 0) == 0 && ::setresuid(Me, Me, 0) == 0 &&
            ::prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
@@ -86,7 +85,7 @@ bool ownNamespace()
 class PrivateFiles : public ::testing::Test
 {
 protected:
-    // Whether this is the child that runs the test's body, as User; the parent waits for it and takes its outcome.
+    // Whether this is the child that runs the test's body, as Me; the parent waits for it and takes its outcome.
     bool inChild()
     {
         const auto skip = [](const char* why) { GTEST_SKIP() << why; };
@@ -123,9 +122,9 @@ protected:
         ::_exit(HasFailure() ? 1 : 0);
     }
 
-    static QString folder(const QString& path, mode_t mode, uid_t owner = User, gid_t group = ~0u)
+    QString folder(const QString& path, mode_t mode, uid_t owner = Me, gid_t group = ~0u) const
     {
-        const QString made = Root / path;
+        const QString made = root_.path() / path;
         AsRoot root;
         EXPECT_TRUE(QDir().mkpath(made) && ::chown(name(made), owner, group == ~0u ? owner : group) == 0 &&
                     ::chmod(name(made), mode) == 0);
@@ -145,9 +144,9 @@ protected:
     static bool isPrivateFolder(const QString& path)
     {
         const auto folder = info(path);
-        return S_ISDIR(folder.st_mode) && folder.st_uid == User && (folder.st_mode & 077) == 0;
+        return S_ISDIR(folder.st_mode) && folder.st_uid == Me && (folder.st_mode & 077) == 0;
     }
-    static void link(const QString& target, const QString& at, uid_t owner = User)
+    static void link(const QString& target, const QString& at, uid_t owner = Me)
     {
         AsRoot root;
         ASSERT_TRUE(::symlink(name(target), name(at)) == 0 && ::lchown(name(at), owner, owner) == 0);
@@ -185,8 +184,9 @@ protected:
     }
 
     static inline std::list<QByteArray> names_; // alive for the system calls
-    const QString fixed = QStringLiteral("NewTalvo-%1").arg(User), second = fixed + QStringLiteral("-2");
-    test::RecordingMessageSeam messages_; // no fallback shows a box
+    const QString fixed = QStringLiteral("NewTalvo-%1").arg(Me), second = fixed + QStringLiteral("-2");
+    test::RecordingMessageSeam messages_;       // no fallback shows a box
+    const QDir root_{QStringLiteral("/tmp/t")}; // in the child's own /tmp
     bool child_ = false;
 };
 
@@ -226,10 +226,10 @@ TEST_F(PrivateFiles, TheWorkingFolderIsTheUsersOwnAndNamedByTheirUid)
 
     // Other folders that others may write into are passed over, and nothing is made in them.
     const std::tuple<const char*, mode_t, uid_t, gid_t> passedOver[] = {
-        {"open", 0777, User, User}, {"group", 0775, User, Team}, {"others", 0755, Other, Other}};
+        {"open", 0777, Me, Me}, {"group", 0775, Me, Team}, {"others", 0755, Other, Other}};
     for (const auto& [path, mode, owner, group] : passedOver) {
         EXPECT_EQ(use("TMPDIR", folder(path, mode, owner, group)), own) << path;
-        EXPECT_TRUE(QDir(Root / path).isEmpty()) << path;
+        EXPECT_TRUE(QDir(root_.path() / path).isEmpty()) << path;
     }
     EXPECT_TRUE(messages_.shown().empty());
 }
@@ -244,7 +244,7 @@ TEST_F(PrivateFiles, TheRuntimeFolderAndAFolderForTheRunComeLast)
         ::chmod(name(systemFolder), 0777);
     }
     EXPECT_EQ(use("XDG_RUNTIME_DIR", runtime), runtime);
-    for (const auto& [mode, owner] : {std::pair<mode_t, uid_t>{0755, User}, {0700, Other}}) {
+    for (const auto& [mode, owner] : {std::pair<mode_t, uid_t>{0755, Me}, {0700, Other}}) {
         folder("runtime", mode, owner);
         EXPECT_EQ(TempFolderFromEnvironment(), systemFolder / fixed);
         EXPECT_EQ(reasonOfSaving(systemFolder / fixed / "tmp.txt"),
@@ -285,9 +285,9 @@ TEST_F(PrivateFiles, TheUsersOwnLinksAndRootsAreFollowedWhereNoOneElseCouldHaveM
     link(victim, rootOwn / "roots", 0);
     link(victim, group / "own");
     for (const char* path : {"home/own", "rootOwn/roots", "group/own"}) {
-        EXPECT_EQ(reasonOfSaving(Root / path), QString()) << path;
-        EXPECT_EQ(reasonOfOpening(Root / path), QString()) << path;
-        EXPECT_TRUE(isLink(Root / path) && contents(victim) == "x") << path;
+        EXPECT_EQ(reasonOfSaving(root_.path() / path), QString()) << path;
+        EXPECT_EQ(reasonOfOpening(root_.path() / path), QString()) << path;
+        EXPECT_TRUE(isLink(root_.path() / path) && contents(victim) == "x") << path;
     }
 
     link(QStringLiteral("b"), home / "a");
@@ -324,10 +324,10 @@ TEST_F(PrivateFiles, AnotherUsersLinkIsRefusedInEveryFolderAndNothingIsWritten)
     ASSERT_TRUE(SaveWholeFile(victim, "victim"));
     // The user's own folder, team folders, sticky or not, a folder open to all without the sticky bit, and
     // another user's own folder.
-    const std::tuple<const char*, mode_t, uid_t, gid_t> folders[] = {{"mine", 0755, User, User},
-                                                                     {"team", 02770, User, Team},
-                                                                     {"stickyTeam", 03770, User, Team},
-                                                                     {"open", 0777, User, User},
+    const std::tuple<const char*, mode_t, uid_t, gid_t> folders[] = {{"mine", 0755, Me, Me},
+                                                                     {"team", 02770, Me, Team},
+                                                                     {"stickyTeam", 03770, Me, Team},
+                                                                     {"open", 0777, Me, Me},
                                                                      {"others", 0755, Other, Other}};
     for (const auto& [path, mode, owner, group] : folders) {
         const QString at = folder(path, mode, owner, group);
@@ -339,15 +339,16 @@ TEST_F(PrivateFiles, AnotherUsersLinkIsRefusedInEveryFolderAndNothingIsWritten)
     EXPECT_TRUE(contents(victim) == "victim" && !QFile::exists(created));
 
     // Nor on the way: through a folder part, the folder of a link's target, or ".." after it.
-    link(home, Root / "others/d", Other);
-    link(Root / "others/d/victim.txt", home / "farm.tlv");
-    for (const QString& path : {Root / "others/d/victim.txt", home / "farm.tlv", Root / "others/d/../home/x"})
-        EXPECT_EQ(reasonOfSaving(path), refusal(Root / "others/d")) << QFile::encodeName(path).constData();
+    link(home, root_.path() / "others/d", Other);
+    link(root_.path() / "others/d/victim.txt", home / "farm.tlv");
+    for (const QString& path :
+         {root_.path() / "others/d/victim.txt", home / "farm.tlv", root_.path() / "others/d/../home/x"})
+        EXPECT_EQ(reasonOfSaving(path), refusal(root_.path() / "others/d")) << QFile::encodeName(path).constData();
     EXPECT_EQ(contents(victim), "victim");
 
     // The name of a link that leads nowhere is taken: Save As asks before replacing it.
     test::RecordingFileDialogSeam files;
-    files.answerNext(Root / "open/new.tlv");
+    files.answerNext(root_.path() / "open/new.tlv");
     messages_.answerNext(MessageAnswer::No);
     files.answerNext(std::nullopt);
     EXPECT_EQ(AskFileName({FileDialogRequest::Mode::Save, {}, {}, {}, true, QStringLiteral("tlv")}), std::nullopt);
@@ -356,8 +357,8 @@ TEST_F(PrivateFiles, AnotherUsersLinkIsRefusedInEveryFolderAndNothingIsWritten)
 
     // A TEMP through another user's link is passed over, and a link left in the private folder is not followed.
     const QString priv = folder("priv", 0700);
-    link(priv, Root / "home/t", Other);
-    const QString own = use("TEMP", Root / "home/t");
+    link(priv, root_.path() / "home/t", Other);
+    const QString own = use("TEMP", root_.path() / "home/t");
     EXPECT_TRUE(own == systemFolder / fixed && QDir(priv).isEmpty());
     link(victim, own / "Talvo_Evaluation.tlv", Other);
     EXPECT_EQ(reasonOfSaving(own / "Talvo_Evaluation.tlv"), refusal(own / "Talvo_Evaluation.tlv"));
@@ -368,7 +369,7 @@ TEST_F(PrivateFiles, ALinkThatOthersCouldHaveMovedIsNotFollowed)
 {
     if (!inChild())
         return;
-    const QString home = folder("home", 0700), thesis = home / "thesis.tlv", team = folder("team", 02770, User, Team);
+    const QString home = folder("home", 0700), thesis = home / "thesis.tlv", team = folder("team", 02770, Me, Team);
     ASSERT_TRUE(SaveWholeFile(thesis, "thesis"));
     // In a team folder: the user's own link and root's, moved onto the name the user saves, and the user's link
     // in the user's own folder there, which a co-worker could swap for another.
@@ -397,9 +398,10 @@ TEST_F(PrivateFiles, ALinkThatOthersCouldHaveMovedIsNotFollowed)
          {"team/report.tlv", "team/roots.tlv", "team/reports/report.tlv", "shared/report.tlv", "listed/report.tlv"}) {
         if (QByteArray(path).startsWith("listed") && !accessLists)
             continue;
-        EXPECT_EQ(reasonOfSaving(Root / path), openToOthers(Root / path)) << path;
-        EXPECT_EQ(reasonOfOpening(Root / path),
-                  openToOthers(Root / path, QStringLiteral("The file it leads to can be opened by its own path")))
+        EXPECT_EQ(reasonOfSaving(root_.path() / path), openToOthers(root_.path() / path)) << path;
+        EXPECT_EQ(
+            reasonOfOpening(root_.path() / path),
+            openToOthers(root_.path() / path, QStringLiteral("The file it leads to can be opened by its own path")))
             << path;
     }
     // From the folder the user is in, however named, and through a folder part.
@@ -445,7 +447,7 @@ TEST_F(PrivateFiles, OnlyARegularFileIsReplacedAndItKeepsItsOwnerGroupAndAttribu
         ASSERT_TRUE(::chown(name(owned), Other, Other) == 0 && ::chmod(name(owned), 06777) == 0);
     }
     EXPECT_TRUE(SaveWholeFile(owned, "mine"));
-    EXPECT_TRUE(info(owned).st_uid == User && (info(owned).st_mode & 07777) == 0777);
+    EXPECT_TRUE(info(owned).st_uid == Me && (info(owned).st_mode & 07777) == 0777);
 }
 
 TEST_F(PrivateFiles, EveryNameThatCanBeCreatedCanBeSaved)
@@ -507,7 +509,7 @@ TEST_F(PrivateFiles, WorkingFilesFollowNoLinkAndAreTheUsersAlone)
     for (const char* file : {"tmp.txt", "IdealPoint.txt", "ConcDisc.txt", "TempFile.txt", "FinalResultsFile.txt"}) {
         EXPECT_EQ(reasonOfSaving(own / file, SaveRole::WorkingFile), QString()) << file;
         const auto written = info(own / file);
-        EXPECT_TRUE(S_ISREG(written.st_mode) && written.st_uid == User && (written.st_mode & 07777) == 0600) << file;
+        EXPECT_TRUE(S_ISREG(written.st_mode) && written.st_uid == Me && (written.st_mode & 07777) == 0600) << file;
     }
     ::umask(umaskBefore);
     EXPECT_EQ(contents(notes), "notes");
@@ -552,9 +554,8 @@ TEST_F(PrivateFiles, TheProgramsOwnFilesAreTakenOnlyFromFoldersNoOneElseMayChang
         return;
     const QString help = QStringLiteral("Talvo.hlp");
     for (const auto& [path, mode, owner, group] :
-         {std::tuple{"kept", 0755, User, User}, std::tuple{"roots", 0755, 0u, 0u},
-          std::tuple{"team", 02775, User, Team}, std::tuple{"others", 0755, Other, Other},
-          std::tuple{"shared", 01777, 0u, 0u}}) {
+         {std::tuple{"kept", 0755, Me, Me}, std::tuple{"roots", 0755, 0u, 0u}, std::tuple{"team", 02775, Me, Team},
+          std::tuple{"others", 0755, Other, Other}, std::tuple{"shared", 01777, 0u, 0u}}) {
         const QString bin = folder(path, mode, owner, group);
         {
             AsRoot root;
@@ -564,7 +565,7 @@ TEST_F(PrivateFiles, TheProgramsOwnFilesAreTakenOnlyFromFoldersNoOneElseMayChang
         EXPECT_EQ(FindFileIn(DataFileFolders(bin), help), kept ? bin / help : QString()) << path;
     }
     // Nor a file of another user's, or one that others may write, in a folder that is kept.
-    const QString kept = Root / "kept";
+    const QString kept = root_.path() / "kept";
     {
         AsRoot root;
         ::chown(name(kept / help), Other, Other);
@@ -572,7 +573,7 @@ TEST_F(PrivateFiles, TheProgramsOwnFilesAreTakenOnlyFromFoldersNoOneElseMayChang
     EXPECT_EQ(FindFileIn(DataFileFolders(kept), help), QString());
     {
         AsRoot root;
-        ::chown(name(kept / help), User, User);
+        ::chown(name(kept / help), Me, Me);
     }
     ::chmod(name(kept / help), 0646);
     EXPECT_EQ(FindFileIn(DataFileFolders(kept), help), QString());
