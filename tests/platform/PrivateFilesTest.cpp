@@ -383,15 +383,9 @@ TEST_F(PrivateFiles, ALinkThatOthersCouldHaveMovedIsNotFollowed)
     // Where an access list lets another user write, the group bits show its mask.
     const QString listed = folder("listed", 0755);
     link(thesis, listed / "report.tlv");
-    const struct
-    {
-        uint32_t version = 2;
-        struct
-        {
-            uint16_t tag, perm;
-            uint32_t id;
-        } entries[5] = {{1, 7, ~0u}, {2, 7, Other}, {4, 5, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
-    } access;
+    // The system's form: a version, then per entry its tag and permissions (16 bits each) and an id. Owner rwx, the
+    // other user rwx, group r-x, mask rwx, others r-x.
+    const uint32_t access[] = {2, 0x70001, ~0u, 0x70002, Other, 0x50004, ~0u, 0x70010, ~0u, 0x50020, ~0u};
     const bool accessLists = ::setxattr(name(listed), "system.posix_acl_access", &access, sizeof access, 0) == 0;
 
     for (const char* path :
@@ -552,31 +546,23 @@ TEST_F(PrivateFiles, TheProgramsOwnFilesAreTakenOnlyFromFoldersNoOneElseMayChang
 {
     if (!inChild())
         return;
+    // Folders, and files of the owner given, in a folder of the user's, with the file's mode given.
     const QString help = QStringLiteral("Talvo.hlp");
-    for (const auto& [path, mode, owner, group] :
-         {std::tuple{"kept", 0755, Me, Me}, std::tuple{"roots", 0755, 0u, 0u}, std::tuple{"team", 02775, Me, Team},
-          std::tuple{"others", 0755, Other, Other}, std::tuple{"shared", 01777, 0u, 0u}}) {
+    for (const auto& [path, mode, owner, group, fileMode] :
+         {std::tuple{"kept", 0755, Me, Me, 0644}, std::tuple{"roots", 0755, 0u, 0u, 0644},
+          std::tuple{"team", 02775, Me, Team, 0644}, std::tuple{"others", 0755, Other, Other, 0644},
+          std::tuple{"shared", 01777, 0u, 0u, 0644}, std::tuple{"othersFile", 0755, Me, Me, -1},
+          std::tuple{"openFile", 0755, Me, Me, 0646}}) {
         const QString bin = folder(path, mode, owner, group);
         {
             AsRoot root;
-            ASSERT_TRUE(SaveWholeFile(bin / help, "help") && ::chown(name(bin / help), owner, group) == 0);
+            ASSERT_TRUE(SaveWholeFile(bin / help, "help") &&
+                        ::chmod(name(bin / help), fileMode < 0 ? 0644 : fileMode) == 0 &&
+                        ::chown(name(bin / help), fileMode < 0 ? Other : owner, group) == 0);
         }
         const bool kept = QByteArray(path) == "kept" || QByteArray(path) == "roots";
         EXPECT_EQ(FindFileIn(DataFileFolders(bin), help), kept ? bin / help : QString()) << path;
     }
-    // Nor a file of another user's, or one that others may write, in a folder that is kept.
-    const QString kept = root_.path() / "kept";
-    {
-        AsRoot root;
-        ::chown(name(kept / help), Other, Other);
-    }
-    EXPECT_EQ(FindFileIn(DataFileFolders(kept), help), QString());
-    {
-        AsRoot root;
-        ::chown(name(kept / help), Me, Me);
-    }
-    ::chmod(name(kept / help), 0646);
-    EXPECT_EQ(FindFileIn(DataFileFolders(kept), help), QString());
 }
 
 } // namespace
