@@ -57,7 +57,8 @@ QStringList Squeezed(const QStringList& labels)
 DrawnChart Drawn(QWidget& window, const char* viewName)
 {
     DrawnChart drawn;
-    drawn.pane = window.findChild<BarChartPane*>(QString::fromLatin1(viewName));
+    drawn.pane = viewName ? window.findChild<BarChartPane*>(QString::fromLatin1(viewName))
+                          : qobject_cast<BarChartPane*>(&window);
     if (!drawn.pane) {
         ADD_FAILURE() << "no chart " << viewName;
         return drawn;
@@ -278,19 +279,48 @@ TEST_F(ChartWindows, LongCategoryLabelsWrapToTheirCategory)
     EXPECT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(QLatin1Char(' ')),
               QStringLiteral("Administer AFCF to upland sheep &amp; intensify improved land."));
-    const QFontMetrics metrics(QApplication::font());
-    EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), metrics, 1000), QStringLiteral("<center>a b</center>"));
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), font, 1000, 3), QStringLiteral("a b"));
     const QString name = QStringLiteral("Administer AFCF to upland sheep and intensify improved land.");
     for (int width : {1, metrics.horizontalAdvance(QStringLiteral("Admin")), metrics.horizontalAdvance(name) / 3}) {
         SCOPED_TRACE(width);
-        QString html = WrappedCategoryLabel(name, metrics, width);
-        ASSERT_TRUE(html.startsWith(QStringLiteral("<center>")) && html.endsWith(QStringLiteral("</center>")));
-        const QStringList pieces = html.mid(8, html.size() - 17).split(QStringLiteral("<br>"));
+        const QStringList pieces = WrappedCategoryLabel(name, font, width, 100).split(QStringLiteral("<br>"));
         EXPECT_GT(pieces.size(), 2);
         for (const QString& piece : pieces)
             EXPECT_TRUE(piece.size() == 1 || metrics.horizontalAdvance(piece) <= width) << piece.toStdString();
         EXPECT_EQ(pieces.join(QString()).remove(QLatin1Char(' ')), QString(name).remove(QLatin1Char(' ')));
     }
+}
+
+// A name as long as a file holds, one word or many: only the lines there is room for, the last ending in "…"; and
+// nothing at all for a width that is not known.
+TEST_F(ChartWindows, ALongLabelGetsAFewLinesEndingInAnEllipsis)
+{
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    for (const QString& label : {QString(32767, u'x'), QStringLiteral("ab ").repeated(10922)}) {
+        const QStringList lines = WrappedCategoryLabel(label, font, 60, 3).split(QStringLiteral("<br>"));
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines.last().endsWith(u'\u2026'));
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), 60) << line.toStdString();
+    }
+    EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), font, 0, 3), QString());
+}
+
+TEST_F(ChartWindows, NoLabelIsBuiltBeforeThePaneHasItsWidth)
+{
+    SetFinalCountermeasures({1, 0});
+    TheAssessment().FinalCountermeasures(0) = QStringLiteral("Lime the soil");
+    BarChartPane pane;
+    pane.ShowContents(ScoresChartContents(TheAssessment()));
+    const QStringList unplaced = Drawn(pane, nullptr).rawCategories;
+    EXPECT_FALSE(unplaced.join(QString()).contains(QStringLiteral("Lime"))) << unplaced.join(u'|').toStdString();
+    pane.resize(800, 500);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    EXPECT_EQ(Drawn(pane, nullptr).rawCategories.value(0), QStringLiteral("<center>Lime the soil</center>"));
 }
 
 TEST(DistinctCategoryLabels, RepeatedAndNullLabelsKeepTheirPlaces)
