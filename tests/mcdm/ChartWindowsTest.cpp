@@ -1,5 +1,6 @@
 #include "tests/mcdm/RankingWindowTest.h"
 
+#include "casefile/ui/TextGrid.h"
 #include "mcdm/core/ChartContents.h"
 #include "mcdm/ui/BarChartPane.h"
 #include "mcdm/ui/RankingWindows.h"
@@ -10,10 +11,14 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QClipboard>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
 #include <QStackedBarSeries>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
 #include <QTest>
 
 namespace talvo::test {
@@ -321,6 +326,73 @@ TEST_F(ChartWindows, NoLabelIsBuiltBeforeThePaneHasItsWidth)
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
     EXPECT_EQ(Drawn(pane, nullptr).rawCategories.value(0), QStringLiteral("<center>Lime the soil</center>"));
+}
+
+// Notes the longest text an item view measured or drew.
+class MeasuringStyle : public QProxyStyle
+{
+public:
+    mutable qsizetype longest = 0;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        note(type == CT_ItemViewItem, option);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        note(element == CE_ItemViewItem, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    void note(bool item, const QStyleOption* option) const
+    {
+        if (const auto* view = item ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr)
+            longest = std::max(longest, view->text.size());
+    }
+};
+
+// Three names of 32,767 characters in short words, read from a file: the score grid and the chart lay out only the
+// lines of them that they show, and the results window keeps each name whole.
+TEST_F(ChartWindows, LongNamesFromAFileAreLaidOutOnlyAsFarAsTheyShow)
+{
+    SetFinalCountermeasures({1, 0, -1});
+    AssessmentState& s = TheAssessment();
+    QStringList names;
+    for (int i = 0; i < 3; ++i)
+        names << (s.FinalCountermeasures(i) = QStringLiteral("%1 sheep").arg(i).repeated(5000).left(32767));
+    frmTALVOfile& results = forms::frmTALVOfile.get();
+    auto* grid = Control<TextGrid>(results, "MSFlexGridCountermeasureScores");
+    QList<QWidget*> views{grid};
+    for (QTableView* fixed : grid->findChildren<QTableView*>())
+        views << fixed;
+    MeasuringStyle style;
+    for (QWidget* view : views)
+        view->setStyle(&style);
+    const QString file = folder.filePath(QStringLiteral("long.tlv"));
+    ASSERT_TRUE(results.SaveTALVOfile(file));
+    s.FinalCountermeasures(0).clear();
+    ASSERT_TRUE(results.OpenTALVOfile(file));
+    results.show();
+    auto* tabs = results.findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        results.grab();
+    }
+    EXPECT_TRUE(grid->cellText(0, 1) == names.at(0) && s.FinalCountermeasures(0) == names.at(0));
+    auto* list = Control<ResultsTextBox>(results, "RichTextBoxCountermeasureList");
+    list->selectAll();
+    list->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), names.join(u'\n'));
+    EXPECT_TRUE(style.longest > 0 && style.longest < 1000) << style.longest;
+    EXPECT_LT(grid->rowHeight(0), 10 * grid->fontMetrics().lineSpacing());
+    for (const QString& label : Drawn(forms::frmViewScores.get(), "MSChart1").rawCategories)
+        EXPECT_TRUE(label.size() < 3000 && label.contains(u'\u2026')) << label.size();
+    for (QWidget* view : views)
+        view->setStyle(nullptr);
 }
 
 TEST(DistinctCategoryLabels, RepeatedAndNullLabelsKeepTheirPlaces)
