@@ -321,7 +321,7 @@ TEST_F(ChartWindows, NoLabelIsBuiltBeforeThePaneHasItsWidth)
     BarChartPane pane;
     pane.ShowContents(ScoresChartContents(TheAssessment()));
     const QStringList unplaced = Drawn(pane, nullptr).rawCategories;
-    EXPECT_FALSE(unplaced.join(QString()).contains(QStringLiteral("Lime"))) << unplaced.join(u'|').toStdString();
+    EXPECT_FALSE(unplaced.join(QString()).contains(QStringLiteral("<center>"))) << unplaced.join(u'|').toStdString();
     pane.resize(800, 500);
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
