@@ -1,7 +1,7 @@
 // How long the program takes, and how much memory, to show an assessment whose countermeasure names are as long as a
 // file may hold them, against one with ordinary names: File Open, every tab of the results window, Graph >
-// Countermeasure Scores and File Export, as a user would. Each case runs in a child process of its own, so that its
-// peak memory is its own.
+// Countermeasure Scores and File Export, as a user would. Each run of a case is a child process of its own, so that
+// its peak memory is its own.
 //   long_name_benchmark [seconds]   a case still running after that many seconds (default 600) is stopped
 #include "casefile/core/EvaluationFile.h"
 #include "casefile/ui/frmTALVOfile.h"
@@ -34,6 +34,7 @@ namespace talvo {
 namespace {
 
 constexpr int LongestName = 32767; // as long as an answer may be
+constexpr int Runs = 3;
 
 enum class Names { Ordinary, OneWord, ShortWords };
 
@@ -146,10 +147,12 @@ void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& m
         if (window->objectName() == QLatin1String("frmViewScores"))
             window->grab();
     step("chart");
-    files.answerNext(QDir(folder).filePath(QStringLiteral("report.txt")));
+    const QString report = QDir(folder).filePath(QStringLiteral("report.txt"));
+    QFile::remove(report); // an earlier run's: replacing it would ask first
+    files.answerNext(report);
     main.mnuFileExportTXT_Click();
     step("report");
-    const bool shown = forms::frmTALVOfile.Visible() && QFile::exists(QDir(folder).filePath("report.txt"));
+    const bool shown = forms::frmTALVOfile.Visible() && QFile::exists(report);
     std::printf("    %s%s\n", qPrintable(steps.join(QStringLiteral(", "))),
                 shown && messages.texts().isEmpty()
                     ? ""
@@ -214,7 +217,12 @@ int main(int argc, char* argv[])
                 return 2;
             out.close();
             std::printf("%d countermeasures, %s names:\n", count, describe(names));
-            const Outcome outcome = measure(caseFolder, file, limit);
+            // The fastest of a few runs: others' work on the machine only ever adds time.
+            Outcome outcome = measure(caseFolder, file, limit);
+            for (int run = 1; run < Runs && outcome.finished; ++run) {
+                const Outcome again = measure(caseFolder, file, limit);
+                outcome = again.finished && again.wall < outcome.wall ? again : outcome;
+            }
             if (names == Names::Ordinary)
                 ordinary = outcome;
             const double ratio = ordinary.wall > 0 ? outcome.wall / ordinary.wall : 0;

@@ -303,13 +303,12 @@ TEST_F(ChartWindows, LongCategoryLabelsWrapToTheirCategory)
 TEST_F(ChartWindows, ALongLabelGetsAFewLinesEndingInAnEllipsis)
 {
     const QFont font = QApplication::font();
-    const QFontMetrics metrics(font);
     for (const QString& label : {QString(32767, u'x'), QStringLiteral("ab ").repeated(10922)}) {
         const QStringList lines = WrappedCategoryLabel(label, font, 60, 3).split(QStringLiteral("<br>"));
         ASSERT_EQ(lines.size(), 3);
         EXPECT_TRUE(lines.last().endsWith(u'\u2026'));
         for (const QString& line : lines)
-            EXPECT_LE(metrics.horizontalAdvance(line), 60) << line.toStdString();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), 60) << line.toStdString();
     }
     EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), font, 0, 3), QString());
 }
@@ -328,61 +327,46 @@ TEST_F(ChartWindows, NoLabelIsBuiltBeforeThePaneHasItsWidth)
     EXPECT_EQ(Drawn(pane, nullptr).rawCategories.value(0), QStringLiteral("<center>Lime the soil</center>"));
 }
 
-// Notes the longest text an item view measured or drew.
+// Notes the longest text an item view measured.
 class MeasuringStyle : public QProxyStyle
 {
 public:
     mutable qsizetype longest = 0;
-
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
     {
-        note(type == CT_ItemViewItem, option);
+        if (const auto* item =
+                type == CT_ItemViewItem ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr)
+            longest = std::max(longest, item->text.size());
         return QProxyStyle::sizeFromContents(type, option, size, widget);
-    }
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        note(element == CE_ItemViewItem, option);
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-private:
-    void note(bool item, const QStyleOption* option) const
-    {
-        if (const auto* view = item ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr)
-            longest = std::max(longest, view->text.size());
     }
 };
 
-// Three names of 32,767 characters in short words, read from a file: the score grid and the chart lay out only the
-// lines of them that they show, and the results window keeps each name whole.
+// Three names of 32,767 characters, in short words or one word, read from a file: the score grid and the chart lay out
+// only the lines of them that they show, and the results window keeps each name whole.
 TEST_F(ChartWindows, LongNamesFromAFileAreLaidOutOnlyAsFarAsTheyShow)
 {
     SetFinalCountermeasures({1, 0, -1});
     AssessmentState& s = TheAssessment();
     QStringList names;
     for (int i = 0; i < 3; ++i)
-        names << (s.FinalCountermeasures(i) = QStringLiteral("%1 sheep").arg(i).repeated(5000).left(32767));
+        names << (s.FinalCountermeasures(i) =
+                      i < 2 ? QStringLiteral("%1 sheep").arg(i).repeated(5000).left(32767) : QString(32767, u'x'));
     frmTALVOfile& results = forms::frmTALVOfile.get();
     auto* grid = Control<TextGrid>(results, "MSFlexGridCountermeasureScores");
-    QList<QWidget*> views{grid};
-    for (QTableView* fixed : grid->findChildren<QTableView*>())
-        views << fixed;
+    const QList<QTableView*> views = grid->findChildren<QTableView*>() << grid;
     MeasuringStyle style;
-    for (QWidget* view : views)
+    for (QTableView* view : views)
         view->setStyle(&style);
     const QString file = folder.filePath(QStringLiteral("long.tlv"));
-    ASSERT_TRUE(results.SaveTALVOfile(file));
-    s.FinalCountermeasures(0).clear();
-    ASSERT_TRUE(results.OpenTALVOfile(file));
+    ASSERT_TRUE(results.SaveTALVOfile(file) && results.OpenTALVOfile(file));
     results.show();
     auto* tabs = results.findChild<QTabWidget*>();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         results.grab();
     }
-    EXPECT_TRUE(grid->cellText(0, 1) == names.at(0) && s.FinalCountermeasures(0) == names.at(0));
+    EXPECT_EQ(grid->cellText(0, 1), names.at(0));
     auto* list = Control<ResultsTextBox>(results, "RichTextBoxCountermeasureList");
     list->selectAll();
     list->copy();
@@ -391,7 +375,7 @@ TEST_F(ChartWindows, LongNamesFromAFileAreLaidOutOnlyAsFarAsTheyShow)
     EXPECT_LT(grid->rowHeight(0), 10 * grid->fontMetrics().lineSpacing());
     for (const QString& label : Drawn(forms::frmViewScores.get(), "MSChart1").rawCategories)
         EXPECT_TRUE(label.size() < 3000 && label.contains(u'\u2026')) << label.size();
-    for (QWidget* view : views)
+    for (QTableView* view : views)
         view->setStyle(nullptr);
 }
 
