@@ -22,8 +22,11 @@ struct EvaluationFileContent
     static constexpr int LimitationAnswerLines = 33;
     static constexpr int EconomicAnswerLines = 43;
     static constexpr int EconomicValueLines = 95;
-    // The most a file may hold. A typed answer takes up to 32,767 characters, so the 76 answer lines make at most
-    // about 2.5 MB and all the rest a few kB: nothing larger is written, and nothing larger is read.
+    // The longest line a file holds: a text of 32,767 characters, as long as a typed answer may be, in its quotes.
+    // Numbers are far shorter. The writer keeps no longer text and the reader refuses any longer line.
+    static constexpr int MaxLineLength = 32767 + 2;
+    // The most a file may hold. The 76 answer lines make at most about 2.5 MB and all the rest a few kB: nothing
+    // larger is written, and nothing larger is read.
     static constexpr qint64 MaxFileSize = qint64(4) << 20;
 
     QString DepositionScenario;
@@ -55,7 +58,7 @@ const std::array<int, 33>& LimitationAnswerOrder();
 const std::array<int, 43>& EconomicAnswerOrder();
 
 // Takes the stored items from the assessment. False (with the reason, naming the item) when a count is outside
-// what a file can hold or a text holds a line break or a character beyond Latin-1.
+// what a file can hold or a text holds a line break or a character beyond Latin-1, or is longer than a line holds.
 bool ContentFromState(const AssessmentState& state, EvaluationFileContent& content, QString* error);
 
 // The file's lines in item order, without line ends.
@@ -74,8 +77,12 @@ QStringList SplitFileLines(const QString& text);
 bool LooksLikeEvaluationFile(const QByteArray& bytes);
 QString NotAnEvaluationFileText(const QString& path);
 
+// A text as a message quotes it: its first 60 characters in double quotes, each control character by its code.
+QString QuotedText(const QString& text);
+
 // Parses and checks a whole file. On failure the result is empty and *error names the line that is wrong and
-// why; nothing is half read. Every line read must end with LF or CR LF: a last line without one was cut short.
+// why; nothing is half read. Every line read must end with LF or CR LF: a last line without one was cut short, and
+// none may be longer than MaxLineLength.
 std::optional<EvaluationFileContent> ParseEvaluationFile(const QByteArray& bytes, QString* error);
 
 } // namespace talvo

@@ -32,6 +32,17 @@ std::optional<QString> parseTextLine(const QString& line)
     return line.contains(QLatin1Char('\r')) ? std::nullopt : ParseFileString(line);
 }
 
+} // namespace
+
+QString QuotedText(const QString& text)
+{
+    // A control character is shown by its code ("\x89PNG"), so the message stays one readable line.
+    return QLatin1Char('"') + ShownName(text.left(60)) +
+           (text.size() > 60 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+namespace {
+
 // Walks the lines in item order; the first line of a wrong form stops the walk with a message naming it.
 class LineReader
 {
@@ -96,6 +107,14 @@ private:
             return std::nullopt;
         }
         ++index_;
+        if (lines_.at(index_ - 1).size() > EvaluationFileContent::MaxLineLength) {
+            error_ = QStringLiteral("Line %1 should hold %2 (%3), but it is %4 characters long, longer than any line "
+                                    "of an evaluation file.")
+                         .arg(index_)
+                         .arg(what, form)
+                         .arg(lines_.at(index_ - 1).size());
+            return std::nullopt;
+        }
         if (index_ == lines_.size() && !lastLineEnded_) {
             error_ = QStringLiteral("Line %1 should hold %2 (%3), but the file ends inside it, after %4.")
                          .arg(index_)
@@ -108,14 +127,7 @@ private:
         return value;
     }
 
-    static QString quoted(const QString& line)
-    {
-        if (line.isEmpty())
-            return QStringLiteral("nothing");
-        // A control character is shown by its code ("\x89PNG"), so the message stays one readable line.
-        return QLatin1Char('"') + ShownName(line.left(60)) +
-               (line.size() > 60 ? QStringLiteral("...\"") : QStringLiteral("\""));
-    }
+    static QString quoted(const QString& line) { return line.isEmpty() ? QStringLiteral("nothing") : QuotedText(line); }
 
     QStringList lines_;
     bool lastLineEnded_;

@@ -26,9 +26,12 @@ const std::array<int, 43>& EconomicAnswerOrder()
 namespace {
 
 // Why a text cannot be stored, or nothing: the file is one item a line in Latin-1, so a line end would shift
-// every later item and a character beyond Latin-1 (a pasted answer) would not read back as it was.
+// every later item and a character beyond Latin-1 (a pasted answer) would not read back as it was; nor would a
+// line longer than the reader takes.
 std::optional<QString> unstorable(const QString& text)
 {
+    if (FormatItem(text).size() > EvaluationFileContent::MaxLineLength)
+        return QStringLiteral("more than %1 characters").arg(EvaluationFileContent::MaxLineLength - 2);
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return QStringLiteral("a line break");
     for (const char32_t c : text.toUcs4()) {
@@ -94,7 +97,7 @@ bool ContentFromState(const AssessmentState& state, EvaluationFileContent& conte
         {QStringLiteral("The deposition scenario"), content.DepositionScenario},
         {QStringLiteral("The farm type"), content.AgricultureType}};
     for (const QString& name : content.FinalCountermeasures)
-        texts.emplace_back(QStringLiteral("The countermeasure \"%1\"").arg(name.simplified()), name);
+        texts.emplace_back(QStringLiteral("The countermeasure %1").arg(QuotedText(name)), name);
     for (int r = 0; r < 33; ++r)
         texts.emplace_back(QStringLiteral("The answer to \"%1\"").arg(state.LimitationQuestions(r).QuestionText),
                            content.LimitationAnswers[static_cast<std::size_t>(r)]);

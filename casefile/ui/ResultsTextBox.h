@@ -16,6 +16,9 @@ public:
     void setText(const QString& text);
     const QString& text() const { return text_; }
 
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+
 private:
     QString text_;
 };

@@ -1,10 +1,12 @@
 #include "casefile/ui/TextGrid.h"
 
 #include "casefile/core/ResultsGrids.h"
+#include "platform/core/ShownText.h"
 #include "platform/core/Twips.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -14,6 +16,11 @@ namespace {
 
 constexpr int DefaultColTwips = 960;
 constexpr int DefaultRowTwips = 240;
+// A row grows to show its text, but no further than this many lines: a name from a file may be thousands of lines
+// long at a column's width, and a header row that tall would leave no room for the cells.
+constexpr int MaxRowLines = 8;
+// No cell lays out more of its text than its rows could show: no column is wider than 80 characters.
+constexpr qsizetype MaxShownCharacters = MaxRowLines * 80;
 
 QColor fromColourNumber(int colour)
 {
@@ -45,6 +52,28 @@ void setOffsets(QTableView& view, int left, int top)
     view.horizontalHeader()->setOffset(left);
     view.verticalHeader()->setOffset(top);
     view.viewport()->update();
+}
+
+// Draws and measures only the start of a cell's text; the cell keeps it whole.
+class CellDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = ShownStart(option->text, MaxShownCharacters);
+    }
+};
+
+// Text cut short ends in "…" on the last line that shows.
+void showTextCutShort(QTableView& view)
+{
+    view.setItemDelegate(new CellDelegate(&view));
+    view.setWordWrap(true);
+    view.setTextElideMode(Qt::ElideRight);
 }
 
 } // namespace
@@ -86,8 +115,7 @@ TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideNone);
+    showTextCutShort(*this);
     // Tab leaves the grid for the window's next control; the arrow keys move among the cells.
     setTabKeyNavigation(false);
     // By whole cells, so that none stands cut beside the headers.
@@ -119,8 +147,7 @@ FixedView* TextGrid::fixedView(const char* name, Qt::Orientations follows)
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(true);
-    view->setTextElideMode(Qt::ElideNone);
+    showTextCutShort(*view);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -369,7 +396,9 @@ void TextGrid::fitRowToText(int row)
 {
     // A row grows (never shrinks below its stated height) to show its wrapped text whole: our fonts run wider than
     // the ones these sizes were chosen for, and a clipped score word or countermeasure name would be misread.
-    setRowPixels(row, std::max(TwipsToPixels(rowHeightTwips(row)), fixedCorner_->sizeHintForRow(row)));
+    const int lineSpacing = fixedCorner_->fontMetrics().lineSpacing();
+    const int most = MaxRowLines * lineSpacing + lineSpacing / 2; // and the cell's margins
+    setRowPixels(row, std::max(TwipsToPixels(rowHeightTwips(row)), std::min(fixedCorner_->sizeHintForRow(row), most)));
 }
 
 void TextGrid::growRowsToText()

@@ -1,5 +1,6 @@
 #include "mcdm/ui/BarChartPane.h"
 
+#include "platform/core/ShownText.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <QBarCategoryAxis>
@@ -13,6 +14,7 @@
 #include <QLegend>
 #include <QPen>
 #include <QStackedBarSeries>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,6 +31,18 @@ constexpr int MinimumLabelPointSize = 6;
 // The chart's height when its window opens, and the least it keeps where a short screen leaves the legend no room.
 constexpr int OpeningChartHeight = 440;
 constexpr int ChartHeightFloor = 220;
+
+// A label shows at most a few lines, and no line more characters than anyone could read in a bar's width.
+constexpr int MaxCategoryLines = 12;
+constexpr int MaxLineCharacters = 200;
+// What a line of this width can hold: no visible character is narrower than two pixels.
+qsizetype charactersPerLine(int width)
+{
+    return std::min(width / 2 + 1, MaxLineCharacters);
+}
+
+// A legend entry shows a few lines of a name at most.
+constexpr qsizetype MaxLegendCharacters = 150;
 
 QColor toColor(const ChartColourRecord& colour)
 {
@@ -58,42 +72,36 @@ QStringList DistinctCategoryLabels(const QStringList& labels)
     return distinct;
 }
 
-QString WrappedCategoryLabel(const QString& label, const QFontMetrics& metrics, int width)
+QString WrappedCategoryLabel(const QString& label, const QFont& font, int width, int maxLines)
 {
-    // A word wider than the bar is cut into pieces that fit.
-    QStringList words;
-    for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QString rest = word;
-        while (rest.size() > 1 && metrics.horizontalAdvance(rest) > width) {
-            qsizetype fits = 1;
-            while (fits + 1 < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width)
-                ++fits;
-            words << rest.left(fits);
-            rest = rest.mid(fits);
-        }
-        words << rest;
-    }
+    if (width <= 0 || maxLines <= 0)
+        return QString();
+    // Only the start of a long label can show: the lines are laid out from that start alone.
+    const QString start = label.left(qsizetype(maxLines) * charactersPerLine(width));
+    QTextLayout layout(start, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a word wider than the bar is cut
+    layout.setTextOption(option);
     QStringList lines;
-    QString line;
-    for (const QString& word : words) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
+    bool cut = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const bool last = lines.size() + 1 == maxLines || line.textStart() + line.textLength() >= start.size();
+        cut = last && HasTextFrom(label, line.textStart() + line.textLength());
+        // The last line leaves room for the ellipsis when more of the label follows.
+        if (cut)
+            line.setLineWidth(std::max(1, width - QFontMetrics(font).horizontalAdvance(Ellipsis)));
+        lines << start.mid(line.textStart(), line.textLength()).trimmed();
+        if (last)
+            break;
     }
-    lines << line;
-    // The invisible characters that keep a repeated label distinct stay on its last line.
-    QString trailing;
-    for (qsizetype i = label.size(); i > 0 && label.at(i - 1) == QChar(0x200B); --i)
-        trailing += QChar(0x200B);
-    if (!lines.last().endsWith(trailing))
-        lines.last() += trailing;
+    layout.endLayout();
+    if (cut)
+        lines.last() += Ellipsis;
     for (QString& text : lines)
         text = text.toHtmlEscaped();
-    return QStringLiteral("<center>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</center>");
+    return lines.join(QStringLiteral("<br>"));
 }
 
 BarChartPane::BarChartPane(QWidget* parent) : QWidget(parent)
@@ -157,6 +165,10 @@ void BarChartPane::ShowContentsInWindow(const ChartContents& contents)
     }
     top->setMinimumSize(least, std::min(ChartHeightFloor + legendHeight(least), room.height()));
     top->resize(QSize(top->width(), std::max(top->height(), NeededHeight(top->width()))).boundedTo(room));
+    // The pane takes its place now, shown or not, so that the labels are built for its width.
+    if (top->layout())
+        top->layout()->activate();
+    wrapCategories();
 }
 
 int BarChartPane::NeededHeight(int width) const
@@ -224,7 +236,7 @@ void BarChartPane::ShowContents(const ChartContents& contents)
     categoryAxis_->setTruncateLabels(false);
     labelFont_ = categoryAxis_->labelsFont();
     categoryAxis_->setTitleText(contents.CategoryTitle);
-    categories_ = DistinctCategoryLabels(contents.Categories);
+    categories_ = contents.Categories;
     chart->addAxis(categoryAxis_, Qt::AlignBottom);
 
     auto* values = new QValueAxis();
@@ -237,33 +249,54 @@ void BarChartPane::ShowContents(const ChartContents& contents)
     QChart* previous = view_->chart();
     view_->setChart(chart.release());
     delete previous;
+    fillLegend(contents);
     wrapCategories();
     series->attachAxis(categoryAxis_);
-    fillLegend(contents);
+}
+
+int BarChartPane::categoryWidth() const
+{
+    // Until the pane has a place its width is no more than a default: nothing is built for it.
+    if (!testAttribute(Qt::WA_Resized) || categories_.isEmpty())
+        return 0;
+    return std::max(1, static_cast<int>((width() - PlotMargin) / categories_.size()) - 8);
+}
+
+int BarChartPane::categoryLines(const QFont& font) const
+{
+    // The labels take no more than a third of the chart's height.
+    const int chartHeight = std::max(0, height() - legendHeight(width()));
+    return std::clamp(chartHeight / 3 / QFontMetrics(font).lineSpacing(), 1, MaxCategoryLines);
 }
 
 void BarChartPane::wrapCategories()
 {
-    if (!categoryAxis_ || categories_.isEmpty())
+    const int width = categoryWidth();
+    if (!categoryAxis_ || width <= 0)
         return;
-    const int width = std::max(1, static_cast<int>((view_->width() - PlotMargin) / categories_.size()) - 8);
-    // A smaller type while a word is wider than its bar.
+    // A smaller type while a word that shows is wider than its bar.
     QFont font = labelFont_;
     for (int size = labelFont_.pointSize(); size > MinimumLabelPointSize; --size) {
         const QFontMetrics metrics(font);
-        int longestWord = 0;
-        for (const QString& label : categories_)
-            for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
-        if (longestWord <= width)
+        const qsizetype shown = qsizetype(categoryLines(font)) * charactersPerLine(width);
+        int widestWord = 0;
+        for (const QString& label : categories_) {
+            for (const QStringView word : QStringView(label).left(shown).split(u' ', Qt::SkipEmptyParts))
+                widestWord = std::max(widestWord, metrics.horizontalAdvance(word.toString()));
+        }
+        if (widestWord <= width)
             break;
         font.setPointSize(size - 1);
     }
     categoryAxis_->setLabelsFont(font);
-    const QFontMetrics metrics(font);
+    const int lines = categoryLines(font);
     QStringList wrapped;
     for (const QString& label : categories_)
-        wrapped << WrappedCategoryLabel(label, metrics, width);
+        wrapped << WrappedCategoryLabel(label, font, width, lines);
+    // Distinct as shown: two long labels may begin alike.
+    wrapped = DistinctCategoryLabels(wrapped);
+    for (QString& label : wrapped)
+        label = QStringLiteral("<center>") + label + QStringLiteral("</center>");
     categoryAxis_->setCategories(wrapped);
 }
 
@@ -283,7 +316,7 @@ void BarChartPane::fillLegend(const ChartContents& contents)
         swatch->setFixedSize(14, 14);
         swatch->setFrameShape(QFrame::Box);
         swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(colour.name()));
-        auto* label = new QLabel(contents.Series.at(i).Label, legend_);
+        auto* label = new QLabel(ShownStart(contents.Series.at(i).Label, MaxLegendCharacters), legend_);
         label->setFont(font);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

@@ -10,7 +10,6 @@
 class QBarCategoryAxis;
 class QChart;
 class QChartView;
-class QFontMetrics;
 class QGridLayout;
 class QLabel;
 
@@ -49,6 +48,9 @@ protected:
 
 private:
     int legendHeight(int width) const;
+    // The width of a category's label, 0 while the pane has no place yet.
+    int categoryWidth() const;
+    int categoryLines(const QFont& font) const;
     void wrapCategories();
     void fillLegend(const ChartContents& contents);
 
@@ -66,8 +68,9 @@ private:
 // invisible characters so that every category keeps its place.
 QStringList DistinctCategoryLabels(const QStringList& labels);
 
-// A category label broken into lines no wider than width (a longer word is cut), as the axis shows it: centred
-// rich text with <br> between the lines.
-QString WrappedCategoryLabel(const QString& label, const QFontMetrics& metrics, int width);
+// A category label broken into at most maxLines lines no wider than width (a longer word is cut), as rich text with
+// <br> between the lines; the last line ends in "…" when more of the label follows. Only the start of a long label
+// is laid out, so a label costs the same whatever its length.
+QString WrappedCategoryLabel(const QString& label, const QFont& font, int width, int maxLines);
 
 } // namespace talvo

@@ -73,6 +73,10 @@ std::vector<BadFile> badFiles()
         {"last number cut, 1E-05 to 1E-0", ReadTestData(QStringLiteral("both.tlv")).chopped(3),
          QStringLiteral(
              "Line 246 should hold the value of economic variable 136 (a number), but the file ends inside")},
+        {"name longer than any the writer writes",
+         withLine("neither.tlv", 5, QLatin1Char('"') + QString(EvaluationFileContent::MaxLineLength - 1, u'x') + u'"'),
+         QStringLiteral("Line 5 should hold countermeasure 1 (a text in double quotes), but it is 32770 characters "
+                        "long")},
         {"ranking section missing", joined(goldenLines("ranking.tlv").mid(0, Item8 + 1)),
          QStringLiteral("The file ends after line %1, where line %2 should hold the weight of criterion 1")
              .arg(Item8 + 1)
@@ -101,6 +105,7 @@ TEST(EvaluationFileRobustness, GoodVariantsAreAccepted)
                            QStringList{QStringLiteral("#FALSE#"), QStringLiteral("#FALSE#")})},
         {"number with blanks", withLine("neither.tlv", 8, QStringLiteral(" .5 "))},
         {"quote inside a text", withLine("neither.tlv", 1, QStringLiteral("\"say \"hi\"\""))},
+        {"longest name", withLine("neither.tlv", 5, QLatin1Char('"') + QString(32767, u'x') + u'"')},
         {"trailing lines ignored", joined(goldenLines("neither.tlv") << QStringLiteral("extra"))},
     };
     for (const auto& [what, bytes] : good) {

@@ -313,7 +313,10 @@ TEST(EvaluationFile, WriterRefusesWhatNoFileCanHold)
     state.LimitationQuestions(3).AnswerText = QStringLiteral("12\u20AC"); // pasted, beyond Latin-1
     EXPECT_FALSE(ContentFromState(state, content, &error));
     EXPECT_TRUE(error.contains(state.LimitationQuestions(3).QuestionText) && error.contains(QStringLiteral("\u20AC")));
-    state.LimitationQuestions(3).AnswerText.clear();
+    state.LimitationQuestions(3).AnswerText = QString(32768, u'7'); // longer than the reader takes
+    EXPECT_FALSE(ContentFromState(state, content, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("more than 32767 characters")));
+    state.LimitationQuestions(3).AnswerText.chop(1);
     EXPECT_TRUE(ContentFromState(state, content, &error));
 }
 

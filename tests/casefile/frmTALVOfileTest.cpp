@@ -435,7 +435,7 @@ TEST_F(ResultsWindow, TheLargestFileTheWriterMakesSavesAndReadsBack)
     state.EconomicQuestions(0).AnswerText = QString(EvaluationFileContent::MaxFileSize, QLatin1Char('7'));
     EXPECT_FALSE(window().SaveTALVOfile(saved));
     EXPECT_TRUE(messages_.texts().value(0).endsWith(
-        QStringLiteral("larger than 4 MiB, the most an evaluation file may hold.")));
+        QStringLiteral("holds more than 32767 characters, which the evaluation file cannot keep.")));
 }
 
 } // namespace

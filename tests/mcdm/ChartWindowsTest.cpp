@@ -1,5 +1,6 @@
 #include "tests/mcdm/RankingWindowTest.h"
 
+#include "casefile/ui/TextGrid.h"
 #include "mcdm/core/ChartContents.h"
 #include "mcdm/ui/BarChartPane.h"
 #include "mcdm/ui/RankingWindows.h"
@@ -10,10 +11,14 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QClipboard>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
 #include <QStackedBarSeries>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
 #include <QTest>
 
 namespace talvo::test {
@@ -57,7 +62,8 @@ QStringList Squeezed(const QStringList& labels)
 DrawnChart Drawn(QWidget& window, const char* viewName)
 {
     DrawnChart drawn;
-    drawn.pane = window.findChild<BarChartPane*>(QString::fromLatin1(viewName));
+    drawn.pane = viewName ? window.findChild<BarChartPane*>(QString::fromLatin1(viewName))
+                          : qobject_cast<BarChartPane*>(&window);
     if (!drawn.pane) {
         ADD_FAILURE() << "no chart " << viewName;
         return drawn;
@@ -278,19 +284,99 @@ TEST_F(ChartWindows, LongCategoryLabelsWrapToTheirCategory)
     EXPECT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(QLatin1Char(' ')),
               QStringLiteral("Administer AFCF to upland sheep &amp; intensify improved land."));
-    const QFontMetrics metrics(QApplication::font());
-    EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), metrics, 1000), QStringLiteral("<center>a b</center>"));
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), font, 1000, 3), QStringLiteral("a b"));
     const QString name = QStringLiteral("Administer AFCF to upland sheep and intensify improved land.");
     for (int width : {1, metrics.horizontalAdvance(QStringLiteral("Admin")), metrics.horizontalAdvance(name) / 3}) {
         SCOPED_TRACE(width);
-        QString html = WrappedCategoryLabel(name, metrics, width);
-        ASSERT_TRUE(html.startsWith(QStringLiteral("<center>")) && html.endsWith(QStringLiteral("</center>")));
-        const QStringList pieces = html.mid(8, html.size() - 17).split(QStringLiteral("<br>"));
+        const QStringList pieces = WrappedCategoryLabel(name, font, width, 100).split(QStringLiteral("<br>"));
         EXPECT_GT(pieces.size(), 2);
         for (const QString& piece : pieces)
             EXPECT_TRUE(piece.size() == 1 || metrics.horizontalAdvance(piece) <= width) << piece.toStdString();
         EXPECT_EQ(pieces.join(QString()).remove(QLatin1Char(' ')), QString(name).remove(QLatin1Char(' ')));
     }
+}
+
+// A name as long as a file holds, one word or many: only the lines there is room for, the last ending in "…"; and
+// nothing at all for a width that is not known.
+TEST_F(ChartWindows, ALongLabelGetsAFewLinesEndingInAnEllipsis)
+{
+    const QFont font = QApplication::font();
+    for (const QString& label : {QString(32767, u'x'), QStringLiteral("ab ").repeated(10922)}) {
+        const QStringList lines = WrappedCategoryLabel(label, font, 60, 3).split(QStringLiteral("<br>"));
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines.last().endsWith(u'\u2026'));
+        for (const QString& line : lines)
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), 60) << line.toStdString();
+    }
+    EXPECT_EQ(WrappedCategoryLabel(QStringLiteral("a b"), font, 0, 3), QString());
+}
+
+TEST_F(ChartWindows, NoLabelIsBuiltBeforeThePaneHasItsWidth)
+{
+    SetFinalCountermeasures({1, 0});
+    TheAssessment().FinalCountermeasures(0) = QStringLiteral("Lime the soil");
+    BarChartPane pane;
+    pane.ShowContents(ScoresChartContents(TheAssessment()));
+    const QStringList unplaced = Drawn(pane, nullptr).rawCategories;
+    EXPECT_FALSE(unplaced.join(QString()).contains(QStringLiteral("<center>"))) << unplaced.join(u'|').toStdString();
+    pane.resize(800, 500);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    EXPECT_EQ(Drawn(pane, nullptr).rawCategories.value(0), QStringLiteral("<center>Lime the soil</center>"));
+}
+
+// Notes the longest text an item view measured.
+class MeasuringStyle : public QProxyStyle
+{
+public:
+    mutable qsizetype longest = 0;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (const auto* item =
+                type == CT_ItemViewItem ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr)
+            longest = std::max(longest, item->text.size());
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
+
+// Three names of 32,767 characters, in short words or one word, read from a file: the score grid and the chart lay out
+// only the lines of them that they show, and the results window keeps each name whole.
+TEST_F(ChartWindows, LongNamesFromAFileAreLaidOutOnlyAsFarAsTheyShow)
+{
+    SetFinalCountermeasures({1, 0, -1});
+    AssessmentState& s = TheAssessment();
+    QStringList names;
+    for (int i = 0; i < 3; ++i)
+        names << (s.FinalCountermeasures(i) =
+                      i < 2 ? QStringLiteral("%1 sheep").arg(i).repeated(5000).left(32767) : QString(32767, u'x'));
+    frmTALVOfile& results = forms::frmTALVOfile.get();
+    auto* grid = Control<TextGrid>(results, "MSFlexGridCountermeasureScores");
+    const QList<QTableView*> views = grid->findChildren<QTableView*>() << grid;
+    MeasuringStyle style;
+    for (QTableView* view : views)
+        view->setStyle(&style);
+    const QString file = folder.filePath(QStringLiteral("long.tlv"));
+    ASSERT_TRUE(results.SaveTALVOfile(file) && results.OpenTALVOfile(file));
+    results.show();
+    auto* tabs = results.findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        results.grab();
+    }
+    EXPECT_EQ(grid->cellText(0, 1), names.at(0));
+    auto* list = Control<ResultsTextBox>(results, "RichTextBoxCountermeasureList");
+    list->selectAll();
+    list->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), names.join(u'\n'));
+    EXPECT_TRUE(style.longest > 0 && style.longest < 1000) << style.longest;
+    EXPECT_LT(grid->rowHeight(0), 10 * grid->fontMetrics().lineSpacing());
+    for (const QString& label : Drawn(forms::frmViewScores.get(), "MSChart1").rawCategories)
+        EXPECT_TRUE(label.size() < 3000 && label.contains(u'\u2026')) << label.size();
+    for (QTableView* view : views)
+        view->setStyle(nullptr);
 }
 
 TEST(DistinctCategoryLabels, RepeatedAndNullLabelsKeepTheirPlaces)
