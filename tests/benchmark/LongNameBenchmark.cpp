@@ -34,7 +34,6 @@ namespace talvo {
 namespace {
 
 constexpr int LongestName = 32767; // as long as an answer may be
-constexpr int Runs = 3;
 
 enum class Names { Ordinary, OneWord, ShortWords };
 const char* const NamesText[] = {"ordinary", "one word", "short words"};
@@ -90,9 +89,8 @@ void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& m
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
-    AssessmentState& state = TheAssessment();
-    InitialiseReferenceTables(state);
-    state.TempFolder = folder;
+    InitialiseReferenceTables(TheAssessment());
+    TheAssessment().TempFolder = folder;
     TheCaseFileCallbacks() = ProgramCaseFileCallbacks();
     ConnectRankingWindows();
     test::RecordingMessageSeam messages;
@@ -182,9 +180,9 @@ int main(int argc, char* argv[])
                 file.write(evaluationFile(count, names)) < 0 || !file.flush())
                 return 2;
             std::printf("%d countermeasures, %s names:\n", count, NamesText[int(names)]);
-            // The fastest of a few runs: others' work on the machine only ever adds time.
+            // The fastest of three runs: others' work on the machine only ever adds time.
             Outcome outcome = measure(caseFolder, limit);
-            for (int run = 1; run < Runs && outcome.finished; ++run)
+            for (int run = 1; run < 3 && outcome.finished; ++run)
                 if (const Outcome again = measure(caseFolder, limit); again.finished && again.wall < outcome.wall)
                     outcome = again;
             if (names == Names::Ordinary)
