@@ -7,7 +7,6 @@
 #include "casefile/ui/frmTALVOfile.h"
 #include "mcdm/ui/RankingWindows.h"
 #include "mcdm/ui/frmViewScores.h"
-#include "platform/core/Seams.h"
 #include "platform/ui/SettingsStore.h"
 #include "shell/ProgramCallbacks.h"
 #include "shell/ui/frmMain.h"
@@ -30,7 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace talvo {
+using namespace talvo;
+
 namespace {
 
 constexpr int LongestName = 32767; // as long as an answer may be
@@ -71,17 +71,14 @@ QByteArray evaluationFile(int count, Names names)
     return EncodeEvaluationFile(content);
 }
 
-// The offscreen platform says what it cannot do for a window on every showing; anything else is shown.
-void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.startsWith(QLatin1String("This plugin does not support")))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 // The child: the program's windows over the file, step by step; prints the time of each step.
 [[noreturn]] void runCase(const QString& folder)
 {
-    qInstallMessageHandler(withoutPlatformNotes);
+    // The offscreen platform says what it cannot do for a window on every showing; anything else is shown.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     static int argc = 1;
     static char name[] = "long_name_benchmark";
     static char* argv[] = {name, nullptr};
@@ -160,23 +157,19 @@ Outcome measure(const QString& folder, int limit)
 }
 
 } // namespace
-} // namespace talvo
 
 int main(int argc, char* argv[])
 {
-    using namespace talvo;
     const int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir folder;
-    if (!folder.isValid())
-        return 2;
     bool withinBound = true;
     for (int count : {3, 19}) {
         Outcome ordinary;
         for (Names names : {Names::Ordinary, Names::OneWord, Names::ShortWords}) {
             const QString caseFolder = folder.filePath(QStringLiteral("%1-%2").arg(count).arg(int(names)));
             QFile file(QDir(caseFolder).filePath(QStringLiteral("case.tlv")));
-            if (!QDir().mkpath(caseFolder) || !file.open(QIODevice::WriteOnly) ||
+            if (!folder.isValid() || !QDir().mkpath(caseFolder) || !file.open(QIODevice::WriteOnly) ||
                 file.write(evaluationFile(count, names)) < 0 || !file.flush())
                 return 2;
             std::printf("%d countermeasures, %s names:\n", count, NamesText[int(names)]);
