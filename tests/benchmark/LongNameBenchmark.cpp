@@ -6,7 +6,7 @@
 #include "casefile/core/EvaluationFile.h"
 #include "casefile/ui/frmTALVOfile.h"
 #include "mcdm/ui/RankingWindows.h"
-#include "platform/core/Seams.h"
+#include "mcdm/ui/frmViewScores.h"
 #include "platform/ui/SettingsStore.h"
 #include "shell/ProgramCallbacks.h"
 #include "shell/ui/frmMain.h"
@@ -24,46 +24,27 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace talvo {
+using namespace talvo;
+
 namespace {
 
 constexpr int LongestName = 32767; // as long as an answer may be
-constexpr int Runs = 3;
 
 enum class Names { Ordinary, OneWord, ShortWords };
-
-const char* describe(Names names)
-{
-    switch (names) {
-    case Names::Ordinary:
-        return "ordinary";
-    case Names::OneWord:
-        return "one word";
-    case Names::ShortWords:
-        return "short words";
-    }
-    return "";
-}
+const char* const NamesText[] = {"ordinary", "one word", "short words"};
 
 // Distinct names, each `LongestName` characters long unless ordinary.
 QString countermeasureName(const AssessmentState& tables, Names names, int i)
 {
-    const QString prefix = QStringLiteral("Countermeasure%1").arg(i + 1);
-    switch (names) {
-    case Names::Ordinary:
+    if (names == Names::Ordinary)
         return tables.Countermeasures(i).Name;
-    case Names::OneWord:
-        return (prefix + QString(LongestName, QLatin1Char('x'))).left(LongestName);
-    case Names::ShortWords:
-        return (prefix + QStringLiteral(" sheep").repeated(LongestName / 6 + 1)).left(LongestName);
-    }
-    return {};
+    const QString word = names == Names::OneWord ? QStringLiteral("x") : QStringLiteral(" sheep");
+    return (QStringLiteral("Countermeasure%1").arg(i + 1) + word.repeated(LongestName)).left(LongestName);
 }
 
 // A ranked and costed assessment, so that every tab and grid shows the names.
@@ -78,10 +59,9 @@ QByteArray evaluationFile(int count, Names names)
     content.MCDMDone = content.EconomicDone = true;
     for (int i = 0; i < count; ++i) {
         content.FinalCountermeasures.push_back(countermeasureName(tables, names, i));
-        std::vector<Single> row;
+        std::vector<Single>& row = content.Scores.emplace_back();
         for (int j = 0; j < content.NumberOfCriteria; ++j)
             row.push_back(static_cast<Single>(((i + j) % 7 - 3) / 3.0));
-        content.Scores.push_back(std::move(row));
         content.FinalScores.push_back(FinalScoreRecord{static_cast<Single>(0.1 * (count - i)), Integer(i)});
         content.EconomicResults.push_back(EconomicResultRecord{Integer(i), 1000.0 * i, 500.0 * i});
     }
@@ -91,22 +71,14 @@ QByteArray evaluationFile(int count, Names names)
     return EncodeEvaluationFile(content);
 }
 
-double seconds(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
-
-// The offscreen platform says what it cannot do for a window on every showing; anything else is shown.
-void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.startsWith(QLatin1String("This plugin does not support")))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 // The child: the program's windows over the file, step by step; prints the time of each step.
-[[noreturn]] void runCase(const QString& folder, const QString& file)
+[[noreturn]] void runCase(const QString& folder)
 {
-    qInstallMessageHandler(withoutPlatformNotes);
+    // The offscreen platform says what it cannot do for a window on every showing; anything else is shown.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     static int argc = 1;
     static char name[] = "long_name_benchmark";
     static char* argv[] = {name, nullptr};
@@ -114,9 +86,8 @@ void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& m
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
-    AssessmentState& state = TheAssessment();
-    InitialiseReferenceTables(state);
-    state.TempFolder = folder;
+    InitialiseReferenceTables(TheAssessment());
+    TheAssessment().TempFolder = folder;
     TheCaseFileCallbacks() = ProgramCaseFileCallbacks();
     ConnectRankingWindows();
     test::RecordingMessageSeam messages;
@@ -129,11 +100,11 @@ void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& m
     QStringList steps;
     auto step = [&](const char* what) {
         QCoreApplication::processEvents();
-        steps << QStringLiteral("%1 %2 s").arg(QLatin1String(what)).arg(seconds(timer), 0, 'f', 2);
+        steps << QStringLiteral("%1 %2 s").arg(QLatin1String(what)).arg(timer.nsecsElapsed() / 1e9, 0, 'f', 2);
         timer.start();
     };
     timer.start();
-    files.answerNext(file);
+    files.answerNext(QDir(folder).filePath(QStringLiteral("case.tlv")));
     main.mnuFileOpen_Click();
     step("open");
     auto* tabs = forms::frmTALVOfile->findChild<QTabWidget*>(QStringLiteral("SSTabResultsFile"));
@@ -143,22 +114,19 @@ void withoutPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& m
     }
     step("tabs");
     main.mnuGraphScores_Click();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("frmViewScores"))
-            window->grab();
+    if (QWidget* chart = forms::frmViewScores.existing())
+        chart->grab();
     step("chart");
     const QString report = QDir(folder).filePath(QStringLiteral("report.txt"));
     QFile::remove(report); // an earlier run's: replacing it would ask first
     files.answerNext(report);
     main.mnuFileExportTXT_Click();
     step("report");
-    const bool shown = forms::frmTALVOfile.Visible() && QFile::exists(report);
-    std::printf("    %s%s\n", qPrintable(steps.join(QStringLiteral(", "))),
-                shown && messages.texts().isEmpty()
-                    ? ""
-                    : qPrintable(QStringLiteral(" (FAILED: %1)").arg(messages.texts().join(QLatin1Char('|')))));
+    const bool done = forms::frmTALVOfile.Visible() && QFile::exists(report) && messages.texts().isEmpty();
+    const QString failed = QStringLiteral(" (FAILED: %1)").arg(messages.texts().join(QLatin1Char('|')));
+    std::printf("    %s%s\n", qPrintable(steps.join(QStringLiteral(", "))), done ? "" : qPrintable(failed));
     std::fflush(stdout);
-    std::_Exit(shown && messages.texts().isEmpty() ? 0 : 1);
+    std::_Exit(done ? 0 : 1);
 }
 
 struct Outcome
@@ -168,7 +136,7 @@ struct Outcome
     long peakKiB = 0;
 };
 
-Outcome measure(const QString& folder, const QString& file, int limit)
+Outcome measure(const QString& folder, int limit)
 {
     QElapsedTimer timer;
     timer.start();
@@ -176,53 +144,40 @@ Outcome measure(const QString& folder, const QString& file, int limit)
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(static_cast<unsigned>(limit));
-        runCase(folder, file);
+        runCase(folder);
     }
-    Outcome outcome;
     int status = 0;
-    struct rusage usage
-    {
-    };
+    rusage usage = {};
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
-        return outcome;
-    outcome.wall = seconds(timer);
-    outcome.peakKiB = usage.ru_maxrss;
-    outcome.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return {};
+    const Outcome outcome{WIFEXITED(status) && WEXITSTATUS(status) == 0, timer.nsecsElapsed() / 1e9, usage.ru_maxrss};
     if (!outcome.finished)
         std::printf("stopped%s\n", WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " at the time limit" : "");
     return outcome;
 }
 
 } // namespace
-} // namespace talvo
 
 int main(int argc, char* argv[])
 {
-    using namespace talvo;
     const int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir folder;
-    if (!folder.isValid())
-        return 2;
     bool withinBound = true;
     for (int count : {3, 19}) {
         Outcome ordinary;
         for (Names names : {Names::Ordinary, Names::OneWord, Names::ShortWords}) {
             const QString caseFolder = folder.filePath(QStringLiteral("%1-%2").arg(count).arg(int(names)));
-            const QString file = QDir(caseFolder).filePath(QStringLiteral("case.tlv"));
-            if (!QDir().mkpath(caseFolder))
+            QFile file(QDir(caseFolder).filePath(QStringLiteral("case.tlv")));
+            if (!folder.isValid() || !QDir().mkpath(caseFolder) || !file.open(QIODevice::WriteOnly) ||
+                file.write(evaluationFile(count, names)) < 0 || !file.flush())
                 return 2;
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(evaluationFile(count, names)) < 0)
-                return 2;
-            out.close();
-            std::printf("%d countermeasures, %s names:\n", count, describe(names));
-            // The fastest of a few runs: others' work on the machine only ever adds time.
-            Outcome outcome = measure(caseFolder, file, limit);
-            for (int run = 1; run < Runs && outcome.finished; ++run) {
-                const Outcome again = measure(caseFolder, file, limit);
-                outcome = again.finished && again.wall < outcome.wall ? again : outcome;
-            }
+            std::printf("%d countermeasures, %s names:\n", count, NamesText[int(names)]);
+            // The fastest of three runs: others' work on the machine only ever adds time.
+            Outcome outcome = measure(caseFolder, limit);
+            for (int run = 1; run < 3 && outcome.finished; ++run)
+                if (const Outcome again = measure(caseFolder, limit); again.finished && again.wall < outcome.wall)
+                    outcome = again;
             if (names == Names::Ordinary)
                 ordinary = outcome;
             const double ratio = ordinary.wall > 0 ? outcome.wall / ordinary.wall : 0;

@@ -335,8 +335,7 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
     {
-        if (const auto* item =
-                type == CT_ItemViewItem ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr)
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && type == CT_ItemViewItem)
             longest = std::max(longest, item->text.size());
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     }
@@ -347,10 +346,9 @@ public:
 TEST_F(ChartWindows, LongNamesFromAFileAreLaidOutOnlyAsFarAsTheyShow)
 {
     SetFinalCountermeasures({1, 0, -1});
-    AssessmentState& s = TheAssessment();
     QStringList names;
     for (int i = 0; i < 3; ++i)
-        names << (s.FinalCountermeasures(i) =
+        names << (TheAssessment().FinalCountermeasures(i) =
                       i < 2 ? QStringLiteral("%1 sheep").arg(i).repeated(5000).left(32767) : QString(32767, u'x'));
     frmTALVOfile& results = forms::frmTALVOfile.get();
     auto* grid = Control<TextGrid>(results, "MSFlexGridCountermeasureScores");

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/time.h>
@@ -24,12 +23,13 @@ const ComponentRegistration Entry{QStringLiteral("PromptEdit.QuestionTxtBx"),
                                   QStringLiteral("{09104584-0FB3-11D3-B671-ACC96131DE10}"), QStringLiteral("/lib.so")};
 
 // 0 when work returned true in a child process within 10 s, raising the peak of its memory by less than 64 MiB (where
-// the kernel lets the peak be reset); -1 when it had not ended by then. With `asNoAccount` and this process root, the
-// child is the user NoAccount, with no groups.
+// the kernel lets the peak be reset); 128 + SIGALRM when it had not ended by then. With `asNoAccount` and this process
+// root, the child is the user NoAccount, with no groups.
 int inChild(bool (*work)(), bool asNoAccount = false)
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(10);
         if (asNoAccount && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) || ::setresgid(NoAccount, NoAccount, NoAccount) ||
              ::setresuid(NoAccount, NoAccount, NoAccount)))
@@ -45,12 +45,8 @@ int inChild(bool (*work)(), bool asNoAccount = false)
         ::_exit(work() && (!measured || peakKiB() - before < 64 * 1024) ? 0 : 1);
     }
     int status = 0;
-    for (int waited = 0; waited < 200; ++waited, ::usleep(50'000))
-        if (::waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    return -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // A lock in QLockFile's form by a process on another machine, an hour old, which QLockFile takes for stale.

@@ -43,19 +43,14 @@ QString operator/(const QString& folder, const QString& name)
 
 bool becomeUser()
 {
-    if (::geteuid() == Me)
-        return true;
-    const gid_t groups[] = {Team};
     // Dumpable again, so that /proc/self stays the process's own after the change of ids.
-    return ::setgroups(1, groups) == 0 && ::setresgid(Me, Me, 0) == 0 && ::setresuid(Me, Me, 0) == 0 &&
-           ::prctl(PR_SET_DUMPABLE, 1) == 0;
+    return ::geteuid() == Me || (::setgroups(1, &Team) == 0 && ::setresgid(Me, Me, 0) == 0 &&
+                                 ::setresuid(Me, Me, 0) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0);
 }
 
 bool becomeRoot()
 {
-    if (::geteuid() == 0)
-        return true;
-    return ::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0 && ::setgroups(0, nullptr) == 0;
+    return ::geteuid() == 0 || (::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0 && ::setgroups(0, nullptr) == 0);
 }
 
 // Root's rights for what another user, or root, would have made.
@@ -175,12 +170,12 @@ protected:
                               "links and root's are followed. Use File Save As to save it under another name.")
             .arg(link);
     }
-    static QString openToOthers(const QString& link, const QString& advice = QStringLiteral("Use File Save As to save "
-                                                                                            "it under another name"))
+    static QString openToOthers(const QString& link, bool opening = false) // as a save, or an opening, gives the reason
     {
         return QStringLiteral("\"%1\" is a link in a folder that other users may write into, and such links are not "
                               "followed. %2.")
-            .arg(link, advice);
+            .arg(link, opening ? QStringLiteral("The file it leads to can be opened by its own path")
+                               : QStringLiteral("Use File Save As to save it under another name"));
     }
 
     static inline std::list<QByteArray> names_; // alive for the system calls
@@ -213,8 +208,7 @@ TEST_F(PrivateFiles, TheWorkingFolderIsTheUsersOwnAndNamedByTheirUid)
     EXPECT_EQ(TempFolderFromEnvironment(), own);
     qunsetenv("TEMP"), qunsetenv("TMP");
 
-    // A shared sticky folder holds the user's own; a name taken by another user's folder or by a link is
-    // passed over.
+    // A shared sticky folder holds the user's own; a name taken by another user's folder or by a link is passed over.
     const QString shared = folder("shared", 01777, 0), taken = folder("taken", 01777, 0),
                   linked = folder("linked", 01777, 0), victim = folder("victim", 0700);
     folder("taken/" + fixed, 0700, Other);
@@ -239,10 +233,7 @@ TEST_F(PrivateFiles, TheRuntimeFolderAndAFolderForTheRunComeLast)
     if (!inChild())
         return;
     const QString runtime = folder("runtime", 0700);
-    {
-        AsRoot root; // open to all without the sticky bit: nothing is made there
-        ::chmod(name(systemFolder), 0777);
-    }
+    folder("system", 0777, 0); // open to all without the sticky bit: nothing is made there
     EXPECT_EQ(use("XDG_RUNTIME_DIR", runtime), runtime);
     for (const auto& [mode, owner] : {std::pair<mode_t, uid_t>{0755, Me}, {0700, Other}}) {
         folder("runtime", mode, owner);
@@ -314,6 +305,55 @@ TEST_F(PrivateFiles, TheUsersOwnLinksAndRootsAreFollowedWhereNoOneElseCouldHaveM
     };
     EXPECT_EQ(through(20, 20), QString());
     EXPECT_EQ(through(30, 15), qt_error_string(ELOOP));
+}
+
+TEST_F(PrivateFiles, OnlyARegularFileIsReplacedAndItKeepsItsOwnerGroupAndAttributes)
+{
+    if (!inChild())
+        return;
+    const QString plain = folder("plain", 0755), owned = plain / "owned.tlv";
+    ASSERT_TRUE(::mkfifo(name(plain / "fifo"), 0600) == 0);
+    {
+        AsRoot root;
+        ASSERT_EQ(::mknod(name(plain / "device"), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }
+    link(plain / "fifo", plain / "toFifo");
+    for (const char* odd : {"fifo", "device", "toFifo"})
+        EXPECT_EQ(reasonOfSaving(plain / odd), QStringLiteral("it is not a regular file")) << odd;
+    EXPECT_TRUE(S_ISFIFO(info(plain / "fifo").st_mode));
+
+    {
+        // As root (under sudo, say): the owner, group and attributes stay, the set-ID and sticky bits go.
+        AsRoot root;
+        ASSERT_TRUE(SaveWholeFile(owned, "old") && ::chown(name(owned), 1000, 2000) == 0 &&
+                    ::chmod(name(owned), 07640) == 0);
+        const bool attributes = ::setxattr(name(owned), "user.note", "kept", 4, 0) == 0;
+        ASSERT_TRUE(SaveWholeFile(owned, "new"));
+        EXPECT_TRUE(info(owned).st_uid == 1000 && info(owned).st_gid == 2000 && (info(owned).st_mode & 07777) == 0640);
+        char note[8] = {};
+        EXPECT_TRUE(!attributes || ::getxattr(name(owned), "user.note", note, sizeof note) == 4);
+        // Another user's file open to all, which the user then replaces with one of their own.
+        ASSERT_TRUE(::chown(name(owned), Other, Other) == 0 && ::chmod(name(owned), 06777) == 0);
+    }
+    EXPECT_TRUE(SaveWholeFile(owned, "mine"));
+    EXPECT_TRUE(info(owned).st_uid == Me && (info(owned).st_mode & 07777) == 0777);
+}
+
+TEST_F(PrivateFiles, EveryNameThatCanBeCreatedCanBeSaved)
+{
+    if (!inChild())
+        return;
+    QString deep = folder("deep", 0700);
+    while (4090 - deep.size() - 1 > 250)
+        deep = deep / QString(200, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString mine = folder("mine", 0700);
+    for (const QString& path : {mine / (QString(251, QLatin1Char('a')) + QStringLiteral(".tlv")),
+                                mine / (QString(122, QChar(0x0436)) + QStringLiteral(".tlv")),
+                                deep / QString(4090 - deep.size() - 1, QLatin1Char('f'))}) {
+        EXPECT_TRUE(SaveWholeFile(path, "new") && SaveWholeFile(path, "over")) << QFile::encodeName(path).size();
+        EXPECT_TRUE(contents(path) == "over" && (QFile::encodeName(path).size() == 4090 || !path.startsWith(deep)));
+    }
 }
 
 TEST_F(PrivateFiles, AnotherUsersLinkIsRefusedInEveryFolderAndNothingIsWritten)
@@ -393,10 +433,7 @@ TEST_F(PrivateFiles, ALinkThatOthersCouldHaveMovedIsNotFollowed)
         if (QByteArray(path).startsWith("listed") && !accessLists)
             continue;
         EXPECT_EQ(reasonOfSaving(root_.path() / path), openToOthers(root_.path() / path)) << path;
-        EXPECT_EQ(
-            reasonOfOpening(root_.path() / path),
-            openToOthers(root_.path() / path, QStringLiteral("The file it leads to can be opened by its own path")))
-            << path;
+        EXPECT_EQ(reasonOfOpening(root_.path() / path), openToOthers(root_.path() / path, true)) << path;
     }
     // From the folder the user is in, however named, and through a folder part.
     ASSERT_EQ(::chdir(name(reports)), 0);
@@ -410,55 +447,6 @@ TEST_F(PrivateFiles, ALinkThatOthersCouldHaveMovedIsNotFollowed)
     EXPECT_EQ(use("TEMP", team / "temp"), systemFolder / fixed);
     if (!accessLists)
         std::printf("[ NOTE     ] this file system keeps no access lists: that case was not tried\n");
-}
-
-TEST_F(PrivateFiles, OnlyARegularFileIsReplacedAndItKeepsItsOwnerGroupAndAttributes)
-{
-    if (!inChild())
-        return;
-    const QString plain = folder("plain", 0755), owned = plain / "owned.tlv";
-    ASSERT_TRUE(::mkfifo(name(plain / "fifo"), 0600) == 0);
-    {
-        AsRoot root;
-        ASSERT_EQ(::mknod(name(plain / "device"), S_IFCHR | 0600, makedev(1, 3)), 0);
-    }
-    link(plain / "fifo", plain / "toFifo");
-    for (const char* odd : {"fifo", "device", "toFifo"})
-        EXPECT_EQ(reasonOfSaving(plain / odd), QStringLiteral("it is not a regular file")) << odd;
-    EXPECT_TRUE(S_ISFIFO(info(plain / "fifo").st_mode));
-
-    {
-        // As root (under sudo, say): the owner, group and attributes stay, the set-ID and sticky bits go.
-        AsRoot root;
-        ASSERT_TRUE(SaveWholeFile(owned, "old") && ::chown(name(owned), 1000, 2000) == 0 &&
-                    ::chmod(name(owned), 07640) == 0);
-        const bool attributes = ::setxattr(name(owned), "user.note", "kept", 4, 0) == 0;
-        ASSERT_TRUE(SaveWholeFile(owned, "new"));
-        EXPECT_TRUE(info(owned).st_uid == 1000 && info(owned).st_gid == 2000 && (info(owned).st_mode & 07777) == 0640);
-        char note[8] = {};
-        EXPECT_TRUE(!attributes || ::getxattr(name(owned), "user.note", note, sizeof note) == 4);
-        // Another user's file open to all, which the user then replaces with one of their own.
-        ASSERT_TRUE(::chown(name(owned), Other, Other) == 0 && ::chmod(name(owned), 06777) == 0);
-    }
-    EXPECT_TRUE(SaveWholeFile(owned, "mine"));
-    EXPECT_TRUE(info(owned).st_uid == Me && (info(owned).st_mode & 07777) == 0777);
-}
-
-TEST_F(PrivateFiles, EveryNameThatCanBeCreatedCanBeSaved)
-{
-    if (!inChild())
-        return;
-    QString deep = folder("deep", 0700);
-    while (4090 - deep.size() - 1 > 250)
-        deep = deep / QString(200, QLatin1Char('d'));
-    ASSERT_TRUE(QDir().mkpath(deep));
-    const QString mine = folder("mine", 0700);
-    for (const QString& path : {mine / (QString(251, QLatin1Char('a')) + QStringLiteral(".tlv")),
-                                mine / (QString(122, QChar(0x0436)) + QStringLiteral(".tlv")),
-                                deep / QString(4090 - deep.size() - 1, QLatin1Char('f'))}) {
-        EXPECT_TRUE(SaveWholeFile(path, "new") && SaveWholeFile(path, "over")) << QFile::encodeName(path).size();
-        EXPECT_TRUE(contents(path) == "over" && (QFile::encodeName(path).size() == 4090 || !path.startsWith(deep)));
-    }
 }
 
 TEST_F(PrivateFiles, AWorkingFolderReachedAnotherWayLaterHasNothingWrittenIntoIt)

@@ -8,15 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstring>
-
-#include <dirent.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 using namespace talvo;
@@ -488,27 +484,6 @@ TEST_F(SelectionWizardTest, FinishThatCannotWriteTheWorkingFileSaysSoAndStaysOpe
     EXPECT_TRUE(state().NoCountermeasuresNeeded.IsSet);
 }
 
-// Removes the folder `name` in `parent` with all it holds, relative to handles: paths below it may be longer than
-// the system takes, and QTemporaryDir, which removes by path, then leaves the tree without a word.
-bool RemoveTreeAt(int parent, const char* name)
-{
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR* folder = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!folder) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    bool removed = true;
-    while (const dirent* entry = ::readdir(folder)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            removed = (::unlinkat(fd, entry->d_name, 0) == 0 || (errno == EISDIR && RemoveTreeAt(fd, entry->d_name))) &&
-                      removed;
-    }
-    ::closedir(folder);
-    return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && removed;
-}
-
 // Finish shows the file it wrote, whatever its path leads to afterwards and however long that path is.
 QByteArray via, elsewhere;
 TEST_F(SelectionWizardTest, FinishReadsBackTheVeryFileItWrote)
@@ -521,9 +496,11 @@ TEST_F(SelectionWizardTest, FinishReadsBackTheVeryFileItWrote)
     while (deep.size() < 4090)
         deep = JoinPath(deep, QString(std::min<qsizetype>(200, 4090 - deep.size() - 1), QLatin1Char('d')));
     ASSERT_TRUE(QDir().mkpath(deep));
+    // rm walks the tree by handles, as paths below it may be longer than the system takes: QTemporaryDir, which
+    // removes by path, would leave it without a word.
     const auto removeDeep = qScopeGuard([this, &deep] {
         const QString top = deep.left(deep.indexOf(QLatin1Char('/'), temp_.path().size() + 1));
-        EXPECT_TRUE(RemoveTreeAt(AT_FDCWD, QFile::encodeName(top).constData()));
+        EXPECT_EQ(QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-r"), QStringLiteral("--"), top}), 0);
     });
 
     WholeFileCalls& calls = TheWholeFileCalls();
