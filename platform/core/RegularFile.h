@@ -73,15 +73,6 @@ inline bool OpenRegularFile(QFile& file, QString* reason, qint64 bound,
     return AdoptRegularFile(file, fd, reason, bound, what);
 }
 
-// Whether path names a regular file of at most `bound` bytes, checked the same way; for files that another library
-// opens and reads whole by name.
-inline bool IsRegularFile(const QString& path, QString* reason, qint64 bound,
-                          const QString& what = QStringLiteral("file of its kind"))
-{
-    QFile file(path);
-    return OpenRegularFile(file, reason, bound, what);
-}
-
 // The whole of an open file of at most `bound` bytes. At most one byte more is read, so that a file that grew since
 // it was opened is refused too, unread.
 inline std::optional<QByteArray> ReadAtMost(QFile& file, qint64 bound, const QString& what, QString* reason)

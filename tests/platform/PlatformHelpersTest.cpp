@@ -212,10 +212,11 @@ TEST(RegularFile, OnlyARegularFileIsOpened)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(SaveWholeFile(plain, "text"));
     QString reason;
-    EXPECT_FALSE(IsRegularFile(fifo, &reason, SmallFileBound));
+    QFile fifoFile(fifo), folderFile(folder.path()), missing(JoinPath(folder.path(), QStringLiteral("missing")));
+    EXPECT_FALSE(OpenRegularFile(fifoFile, &reason, SmallFileBound));
     EXPECT_EQ(reason, QStringLiteral("it is not a regular file"));
-    EXPECT_FALSE(IsRegularFile(folder.path(), nullptr, SmallFileBound));
-    EXPECT_FALSE(IsRegularFile(JoinPath(folder.path(), QStringLiteral("missing")), &reason, SmallFileBound));
+    EXPECT_FALSE(OpenRegularFile(folderFile, nullptr, SmallFileBound));
+    EXPECT_FALSE(OpenRegularFile(missing, &reason, SmallFileBound));
     EXPECT_EQ(reason, qt_error_string(ENOENT));
     QFile file(plain);
     ASSERT_TRUE(OpenRegularFile(file, nullptr, AnySize));
