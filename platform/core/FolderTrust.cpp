@@ -18,7 +18,7 @@ namespace {
 
 // Deeper than any path the system can name at once; a way that long is not followed to its end.
 constexpr int MostFolders = 4096;
-// A group of more members than this buffer holds is no private group.
+// An account or group entry larger than this is taken for none (a group: for no private group).
 constexpr size_t MostGroupEntry = size_t(1) << 20;
 
 // getpwuid_r and getgrgid_r, with a buffer grown while the entry does not fit.
@@ -68,6 +68,17 @@ bool mayHaveAccessList(int fd)
 }
 
 } // namespace
+
+QString AccountName(uid_t uid)
+{
+    struct passwd account
+    {
+    };
+    QByteArray buffer;
+    if (lookUp(::getpwuid_r, uid, &account, &buffer) && account.pw_name)
+        return QStringLiteral("%1 (user %2)").arg(QString::fromLocal8Bit(account.pw_name)).arg(uid);
+    return QStringLiteral("user %1").arg(uid);
+}
 
 bool OthersMayWrite(int fd, const struct stat& info)
 {

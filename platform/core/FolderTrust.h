@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <sys/stat.h>
 
 namespace talvo {
@@ -21,5 +23,9 @@ bool OnlyUserOrRootMayChange(int fd, const struct stat& info);
 // folder above it, as the system has them whatever path led there, are the user's or root's and no one else may
 // write into them.
 bool NoOneElseCouldChangeTheWayTo(int fd);
+
+// The account's name where the system knows it (an NFS file may show as "nobody"), with its number: "bob (user
+// 1001)"; its number alone otherwise.
+QString AccountName(uid_t uid);
 
 } // namespace talvo

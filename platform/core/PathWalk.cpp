@@ -11,7 +11,6 @@
 #include <tuple>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace talvo {
@@ -48,19 +47,6 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     if (folder.isEmpty())
         return name;
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
-// The account's name where the system knows it (an NFS file may show as "nobody"), else its number.
-QString accountName(uid_t uid)
-{
-    struct passwd entry
-    {
-    };
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
-        return QStringLiteral("%1 (user %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
-    return QStringLiteral("user %1").arg(uid);
 }
 
 FileDescriptor openStart(int from, const QByteArray& path)
@@ -103,7 +89,7 @@ bool PathWalk::follow(int folder, const QByteArray& name, int entry, const struc
         refusedLink_ = true;
         *reason = QStringLiteral("\"%1\" is a link that belongs to another user, %2, and only your own links and "
                                  "root's are followed")
-                      .arg(link, accountName(info.st_uid));
+                      .arg(link, AccountName(info.st_uid));
         return false;
     }
     if (!NoOneElseCouldChangeTheWayTo(folder)) {
@@ -189,6 +175,15 @@ bool PathWalk::findEntry(FileDescriptor& folder, QByteArray& name, struct stat* 
         if (!folder.valid())
             return false;
     }
+}
+
+bool PathWalk::findEntry(const QByteArray& path, FileDescriptor& folder, QByteArray& name, struct stat* info,
+                         QString* reason)
+{
+    QByteArray folderPart;
+    std::tie(folderPart, name) = SplitPath(path);
+    folder = openFolder(AT_FDCWD, folderPart, reason);
+    return folder.valid() && findEntry(folder, name, info, reason);
 }
 
 } // namespace talvo

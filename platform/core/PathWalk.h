@@ -28,6 +28,9 @@ public:
     // file a link leads to and keeps the link. On success `folder` and `name` are where the entry stands and `info`
     // its status, with st_nlink 0 when nothing stands there; false with the reason otherwise.
     bool findEntry(FileDescriptor& folder, QByteArray& name, struct stat* info, QString* reason);
+    // The same for the entry `path` names, its folder part walked from the current folder.
+    bool findEntry(const QByteArray& path, FileDescriptor& folder, QByteArray& name, struct stat* info,
+                   QString* reason);
 
     // The folder reached last as the path walked, each link replaced by its target: what a message names.
     const QByteArray& where() const { return where_; }

@@ -46,12 +46,12 @@ bool IsKeptFile(const QString& path)
 {
     PathWalk walk;
     QString reason;
-    auto [folderPart, name] = SplitPath(QFile::encodeName(path));
-    FileDescriptor folder = walk.openFolder(AT_FDCWD, folderPart, &reason);
+    FileDescriptor folder;
+    QByteArray name;
     struct stat info
     {
     };
-    if (!folder.valid() || !walk.findEntry(folder, name, &info, &reason) || !S_ISREG(info.st_mode))
+    if (!walk.findEntry(QFile::encodeName(path), folder, name, &info, &reason) || !S_ISREG(info.st_mode))
         return false;
     const FileDescriptor file = OpenEntry(folder.get(), name, &info);
     return file.valid() && S_ISREG(info.st_mode) && OnlyUserOrRootMayChange(file.get(), info) &&

@@ -312,13 +312,12 @@ QString CouldNotBeWrittenText(const QString& what, const QString& path)
 FileDescriptor OpenToRead(const QString& path, QString* reason)
 {
     PathWalk walk;
-    auto [folderPart, name] = SplitPath(QFile::encodeName(path));
-    FileDescriptor folder = walk.openFolder(AT_FDCWD, folderPart, reason);
+    FileDescriptor folder, file;
+    QByteArray name;
     struct stat info
     {
     };
-    FileDescriptor file;
-    if (folder.valid() && walk.findEntry(folder, name, &info, reason)) {
+    if (walk.findEntry(QFile::encodeName(path), folder, name, &info, reason)) {
         // O_NOFOLLOW: a link put at the name since it was looked at is not followed unchecked.
         file.reset(::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!file.valid())
