@@ -303,7 +303,7 @@ void frmMain::MDIForm_Activate()
         setButtonEnabled(7, false);
         setButtonEnabled(9, false);
     }
-    panels_[1]->setText(ShownName(s.CaseFilePath));
+    showCaseFilePath();
 }
 
 void frmMain::MDIForm_Resize()
@@ -357,6 +357,11 @@ void frmMain::focusWindowChanged(QWindow* focus)
         if (widget->windowHandle() == focus)
             focusCameFromDialog_ = widget->inherits("QMessageBox") || widget->inherits("QFileDialog");
     }
+}
+
+void frmMain::showCaseFilePath()
+{
+    panels_[1]->setText(ShownName(TheAssessment().CaseFilePath));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

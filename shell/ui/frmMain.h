@@ -102,6 +102,8 @@ private:
     void formLoadedChanged(const QString& FormName, bool Loaded);
     void showResultsWindow();
     void fitResultsWindow();
+    // Status bar panel 1: CaseFilePath, as a name is shown.
+    void showCaseFilePath();
     void showHelp(int command);
     QString defaultCaseFilePath() const;
 

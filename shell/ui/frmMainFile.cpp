@@ -3,7 +3,6 @@
 
 #include "casefile/ui/frmTALVOfile.h"
 #include "platform/core/Seams.h"
-#include "platform/core/ShownName.h"
 #include "platform/core/TempFolder.h"
 #include "platform/core/Twips.h"
 #include "tables/core/AssessmentState.h"
@@ -62,7 +61,7 @@ void frmMain::mnuFileNew_Click()
     s.NoSuitableCountermeasures.IsSet = false;
     s.NoCountermeasuresNeeded.IsSet = false;
     s.CaseFilePath = defaultCaseFilePath();
-    panels_[1]->setText(ShownName(s.CaseFilePath));
+    showCaseFilePath();
 
     setCommandEnabled(mnuRunSelectWizard, true);
     setCommandEnabled(mnuFileOpen, false);
@@ -108,7 +107,7 @@ void frmMain::mnuFileOpen_Click()
     showResultsWindow();
     caseWindowOpen_ = true;
 
-    panels_[1]->setText(ShownName(s.CaseFilePath));
+    showCaseFilePath();
     setCommandEnabled(mnuRunSelectWizard, true);
     if (s.NumberOfCountermeasures > 1) {
         setCommandEnabled(mnuRunMCDM, true);
